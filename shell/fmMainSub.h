@@ -1,26 +1,31 @@
 #pragma once
 // The document window: one drawing with its context (graph list, operator table,
 // variable and constant memories) and its views (plane, graph list box, command
-// window, calculator panel).
+// window, calculator panel), the mouse on the plane, the text labels, the pop-up menus
+// and the view commands.
 
+#include <QPoint>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <vector>
 
+#include "platform/ZMCanvas.h"
 #include "plot/ZMComClass01.h"
-
-#include "plot/ZMComClass01.h"
+#include "shell/ZMViewCommands.h"
 
 class QAction;
-class QDomElement;
+class QActionGroup;
 class QGroupBox;
 class QMenu;
 class QStatusBar;
 
 class TAddLabel;
+class TCalcPanel;
 class TColorBox;
 class TComboboxBrushStyle;
 class TComboboxLineStyle;
@@ -28,6 +33,7 @@ class TComboboxLineWidth;
 class TCoordinate;
 class TMemory;
 class TMemoryListBox;
+class TXMLNode;
 class TZMCommandMemo;
 namespace zm {
 class TOperatorLib;
@@ -44,13 +50,31 @@ struct TMyToolBar {
     QPointer<QStatusBar> StatusBar;
 };
 
+class TFormMainSub;
+
+// The dialogs the window opens. Each returns true when the user confirmed; the defaults
+// open the program's dialogs, tests put their own in.
+struct TDocumentDialogs {
+    // Appends a new function graph / table graph to the window's graph list.
+    std::function<bool(TFormMainSub&)> AddGraph;
+    std::function<bool(TFormMainSub&)> AddTable;
+    // Edits graph `index` of the graph list in place (a function or a table graph).
+    std::function<bool(TFormMainSub&, int index)> EditGraph;
+    // Edits the plane's settings in place.
+    std::function<bool(TFormMainSub&)> CoordinateProperties;
+    // Fills `result` (caption, font, transparency, colour) for a new label.
+    std::function<bool(TFormMainSub&, TAddLabel& result)> AddLabel;
+    // Edits the caption, font, transparency and colour of `label` through a copy in `result`.
+    std::function<bool(TFormMainSub&, const TAddLabel& label, TAddLabel& result)> EditLabel;
+};
+
 class TFormMainSub : public QWidget {
     Q_OBJECT
 public:
     explicit TFormMainSub(QWidget* parent = nullptr);
     ~TFormMainSub() override;
 
-    // Set-up: copies the links, builds the context, links the views, redraws.
+    // Set-up: copies the links, builds the context, links the views, redraws, shows.
     void InitDocument(const TMyToolBar& Controls);
 
     // 0 normal, 1 place a label, 2 select an interval; setting also sets the plane cursor.
@@ -58,9 +82,12 @@ public:
     void SetMouseMode(uint8_t Mode);
 
     // Labels element: one "AddLabel" child per label, in creation order.
-    void SaveLabels(QDomElement& Node) const;
-    void LoadLabels(const QDomElement& Node);
+    void SaveLabels(const TXMLNode& Node) const;
+    void LoadLabels(const TXMLNode& Node);
+    // Moves every label to the pixel of its world anchor.
     void PlaceLabels();
+    // The label controls on the plane, in creation order.
+    std::vector<TAddLabel*> Labels() const;
 
     void UpdateStyleControls();
     void SavePenBrush();
@@ -99,9 +126,37 @@ public:
     void ActionCoordViewCenter();
     void RecoverCoordinateInterval();
 
-    // Shows or hides the plane pop-up items "Add", "Show/Hide Graph", "Edit Graph"
-    // and "Delete Graph" (graphs layout / normal layout).
+    // Shows or hides the plane pop-up items "Add", "Show/Hide Graph", "Edit Graph" and
+    // "Delete Graph" (graphs layout / normal layout).
     void SetGraphMenuItemsVisible(bool Visible);
+
+    // Handlers of the mouse on the plane (pixel positions of Coordinate1).
+    void Coordinate1MouseDown(Qt::MouseButton Button, QPoint P);
+    void Coordinate1MouseMove(QPoint P);
+    void Coordinate1MouseUp(Qt::MouseButton Button, QPoint P);
+    // A label dragged over / dropped on the plane at P.
+    bool Coordinate1DragOver(QWidget* Source) const;
+    void Coordinate1DragDrop(QWidget* Source, QPoint P);
+    void LabelMouseDown(TAddLabel* Label, Qt::MouseButton Button);
+    void Panel2Resize();
+
+    // The graph list box.
+    void MemoryListBox1MouseUp(QPoint P);
+    void MemoryListBox1KeyUp(int Key);
+
+    // Pop-up menus.
+    void GraphListPopupMenuPopup();
+    void LabelPopupMenuPopup();
+    void CoordinatePopupMenuPopup();
+    void EditLabel1Click();
+    void ransparent1Click();
+    void DeleteLabel1Click();
+    void ToggleGraphByMenu(QAction* Item);
+    void EditGraphByMenu(QAction* Item);
+    void DeleteGraphByMenu(QAction* Item);
+
+    // The status-bar text for a plane pixel: "X: 1.25    Y: -3".
+    QString PositionText(QPoint P) const;
 
     // Document state set by the file commands.
     uint8_t IsNew = 1;
@@ -116,6 +171,8 @@ public:
     TInterval SavedXInterval;  // recovery point of the view; Enabled 1 marks it valid
     TInterval SavedYInterval;
 
+    TDocumentDialogs Dialogs;
+
     // Views and panels (parent-owned widgets).
     QWidget* Panel1 = nullptr;
     QWidget* Panel2 = nullptr;
@@ -125,17 +182,62 @@ public:
     TCoordinate* Coordinate1 = nullptr;
     TMemoryListBox* MemoryListBox1 = nullptr;
     TZMCommandMemo* ZMCommandMemo1 = nullptr;
+    TCalcPanel* CalcPanel1 = nullptr;
 
     QMenu* CoordinatePopupMenu = nullptr;
     QMenu* GraphListPopupMenu = nullptr;
     QMenu* LabelPopupMenu = nullptr;
+    TAddLabel* PopupLabel = nullptr;
+
+    // Items of the pop-up menus.
+    QAction* AddGraph1 = nullptr;        // "Add Graph" (graph list)
+    QAction* AddTableGraph1 = nullptr;   // "Add Table Graph"
+    QAction* Delete1 = nullptr;          // "Delete"
+    QAction* Properties1 = nullptr;      // "Properties"
+    QAction* EditLabel1 = nullptr;       // "Edit Label"
+    QAction* ransparent1 = nullptr;      // "Transparent"
+    QAction* DeleteLabel1 = nullptr;     // "Delete Label"
+    QMenu* Add1 = nullptr;               // "Add" > "Graph", "Table Graph"
+    QMenu* ShowHideGraph1 = nullptr;     // "Show/Hide Graph"
+    QMenu* EditGraph1 = nullptr;         // "Edit Graph"
+    QMenu* DeleteGraph1 = nullptr;       // "Delete Graph"
+    QAction* HorizontalGridLines1 = nullptr;
+    QAction* VerticalGridLines1 = nullptr;
+    QAction* RadialGridLines1 = nullptr;
+    QAction* AngularGirdLines1 = nullptr;
+    QAction* Equalscaleofmarks1 = nullptr;
+    QAction* Crossed1 = nullptr;
+    QAction* Boxed1 = nullptr;
+    QAction* Legend1 = nullptr;
+    QAction* CoordinateProperties1 = nullptr;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void FormClose();
+    void BuildMenus();
+    void ApplyView(TViewCommand Command);
+    void DrawBand();
+    // World point of a plane pixel by the plane's linear mapping, also in the margins;
+    // false when the plot rectangle is empty.
+    bool PixelToWorld(QPoint P, double& X, double& Y) const;
+    TAddLabel* MakeLabel(const TAddLabel& Source);
+    void WireLabel(TAddLabel* Label);
+    void SelectRow(int Row);
+    int SelectedRow() const;
+    void PlaneSwitch(QAction* Item);
 
     uint8_t MouseMode = 0;
+    TCanvasPen SparePen;
+    TCanvasBrush SpareBrush;
     bool BandActive = false;
+    QPoint BandOrigin;
+    QPoint BandEnd;
+
+    // A label drag in progress (left button held on a label).
+    QPointer<TAddLabel> DragLabel;
+    QPoint DragStart;
+    bool Dragging = false;
 };
