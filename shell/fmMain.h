@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 class QAction;
 class QActionGroup;
@@ -216,7 +217,8 @@ private:
 
     // Document file commands.
     TFormMainSub* NewDocumentWindow();
-    void WriteDocument(TFormMainSub& window, const QString& path);
+    // Writes `drawing` (the window's DrawingBytes) to `path`.
+    void WriteDocument(const std::string& drawing, const QString& path);
     bool RunSaveDialog(TFormMainSub& window);
     void ApplyDefaultPlane(const QString& fileName);
 

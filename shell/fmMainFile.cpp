@@ -3,9 +3,12 @@
 #include "shell/fmMain.h"
 
 #include "output/fmSlideShow.h"
+#include "platform/ZMError.h"
 #include "platform/ZMFileChooser.h"
+#include "platform/ZMFileWrite.h"
 #include "platform/ZMMessage.h"
 #include "platform/ZMProgramDir.h"
+#include "platform/ZMUserFolder.h"
 #include "plot/ZMCoordinate.h"
 #include "plot/ZMMemoryListBox.h"
 #include "shell/fmMainSub.h"
@@ -14,10 +17,11 @@
 #include "storage/ZMLabelLimit.h"
 #include "storage/ZMXML.h"
 
-#include <QFile>
+#include <QDir>
 #include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTemporaryDir>
 
 #include <cstddef>
 #include <memory>
@@ -97,10 +101,9 @@ void TFormMain::Close1Click() {
     MdiArea->currentSubWindow()->close();
 }
 
-void TFormMain::WriteDocument(TFormMainSub& window, const QString& path) {
+void TFormMain::WriteDocument(const std::string& drawing, const QString& path) {
     // Written through a temporary file: a failed write leaves the previous file as it was.
-    SaveDocumentFile(Utf8(path), *window.Memory, window.Coordinate1->Settings,
-                     [&window](TXMLNode labels) { window.SaveLabels(labels); });
+    writeWholeFile(path, QByteArray::fromStdString(drawing));
 }
 
 bool TFormMain::RunSaveDialog(TFormMainSub& window) {
@@ -120,7 +123,7 @@ void TFormMain::ActionDocSaveExecute() {
     if (!doc) return;
     if (doc->IsNew != 0 && !RunSaveDialog(*doc)) return;
     doc->setWindowTitle(QFileInfo(doc->FilePath).fileName());
-    WriteDocument(*doc, doc->FilePath);
+    WriteDocument(doc->DrawingBytes(), doc->FilePath);
 }
 
 void TFormMain::ActionDocSaveAsExecute() {
@@ -128,7 +131,7 @@ void TFormMain::ActionDocSaveAsExecute() {
     if (!doc) return;
     if (!RunSaveDialog(*doc)) return;
     doc->setWindowTitle(QFileInfo(doc->FilePath).fileName());
-    WriteDocument(*doc, doc->FilePath);
+    WriteDocument(doc->DrawingBytes(), doc->FilePath);
 }
 
 void TFormMain::ActionDocOpenExecute() {
@@ -185,7 +188,8 @@ void TFormMain::ActionImportGraphsExecute() {
 void TFormMain::ApplyDefaultPlane(const QString& fileName) {
     TFormMainSub* doc = ActiveDocument();
     if (!doc) return;
-    const QString path = ProgramDir + fileName;
+    // A user's own file comes before the program folder's.
+    const QString path = userOrProgramFile(fileName);
     if (!QFileInfo(path).isFile()) {
         message(this, MsgKind::Error, QStringLiteral("Can not find File:%1!").arg(fileName));
         return;
@@ -208,15 +212,15 @@ void TFormMain::ActionSetDefalutCoordIntervalExecute() { ApplyDefaultPlane(QStri
 void TFormMain::ActionViewCurrentDocumentExecute() {
     TFormMainSub* doc = ActiveDocument();
     if (!doc) return;
-    const QString path = ProgramDir + QStringLiteral("currentxml.tmp");
-    // The temporary file goes whatever happens after it was written.
-    struct RemoveWhenDone {
-        QString path;
-        ~RemoveWhenDone() {
-            if (QFileInfo::exists(path)) QFile::remove(path);
-        }
-    } cleanup{path};
-    WriteDocument(*doc, path);
+    // The temporary document lies in a folder of its own in the system's temporary folder, which
+    // only this user may enter; folder and file go whatever happens after they were made.
+    const QDir temporary(QDir::tempPath());
+    const QString name = QStringLiteral("currentxml.tmp");
+    const QTemporaryDir folder(temporary.filePath(QStringLiteral("ZorvikMendal-XXXXXX")));
+    if (!folder.isValid())
+        throw ZmError(("Cannot create file \"" + temporary.filePath(name) + "\". " + folder.errorString()).toStdString());
+    const QString path = QDir(folder.path()).filePath(name);
+    WriteDocument(doc->DrawingBytes(), path);
     TFormSlideShow viewer;
     viewer.ShowDocument(path);
 }

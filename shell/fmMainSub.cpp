@@ -48,6 +48,7 @@
 #include "shell/ZMCommandMemo.h"
 #include "shell/ZMOptionFiles.h"
 #include "storage/ZMAddLabel.h"
+#include "storage/ZMDocumentFile.h"
 #include "storage/ZMXML.h"
 
 namespace {
@@ -309,6 +310,12 @@ void TFormMainSub::InitDocument(const TMyToolBar& Controls) {
 void TFormMainSub::closeEvent(QCloseEvent* event) {
     FormClose();
     event->accept();
+}
+
+std::string TFormMainSub::DrawingBytes() const {
+    TZMXML doc;
+    BuildDocument(doc, *Memory, Coordinate1->Settings, [this](TXMLNode labels) { SaveLabels(labels); });
+    return doc.SaveToXML();
 }
 
 void TFormMainSub::FormClose() {

@@ -185,6 +185,9 @@ public:
     uint8_t IsNew = 1;
     QString FilePath;
 
+    // What Save would write for the drawing now.
+    std::string DrawingBytes() const;
+
     // Document context, owned by the window.
     std::unique_ptr<zm::TVarMemory> VarMemory;
     std::unique_ptr<zm::TVarMemory> ConstMemory;
