@@ -89,6 +89,7 @@ TFormMainSub* TFormMain::NewDocumentWindow() {
     doc->IsNew = 1;
     doc->FilePath = caption;
     doc->InitDocument(StyleControlLinks());
+    doc->CloseQuery = [this](TFormMainSub& window) { return CanCloseDocument(window); };
     sub->showMaximized();
     MdiArea->setActiveSubWindow(sub);
     return doc;
@@ -118,20 +119,23 @@ bool TFormMain::RunSaveDialog(TFormMainSub& window) {
     return true;
 }
 
+bool TFormMain::SaveDocument(TFormMainSub& window, const std::string& drawing) {
+    if (window.IsNew != 0 && !RunSaveDialog(window)) return false;
+    window.setWindowTitle(QFileInfo(window.FilePath).fileName());
+    WriteDocument(drawing, window.FilePath);
+    window.SavedDrawing = drawing;
+    return true;
+}
+
 void TFormMain::ActionDocSaveExecute() {
-    TFormMainSub* doc = ActiveDocument();
-    if (!doc) return;
-    if (doc->IsNew != 0 && !RunSaveDialog(*doc)) return;
-    doc->setWindowTitle(QFileInfo(doc->FilePath).fileName());
-    WriteDocument(doc->DrawingBytes(), doc->FilePath);
+    if (TFormMainSub* doc = ActiveDocument()) SaveDocument(*doc, doc->DrawingBytes());
 }
 
 void TFormMain::ActionDocSaveAsExecute() {
     TFormMainSub* doc = ActiveDocument();
     if (!doc) return;
     if (!RunSaveDialog(*doc)) return;
-    doc->setWindowTitle(QFileInfo(doc->FilePath).fileName());
-    WriteDocument(doc->DrawingBytes(), doc->FilePath);
+    SaveDocument(*doc, doc->DrawingBytes());
 }
 
 void TFormMain::ActionDocOpenExecute() {
@@ -154,6 +158,8 @@ void TFormMain::ActionDocOpenExecute() {
     doc->FilePath = path;
     doc->setWindowTitle(QFileInfo(path).fileName());
     doc->IsNew = 0;
+    // As Save would write it now: a file written elsewhere in another layout reads as unchanged.
+    doc->SavedDrawing = doc->DrawingBytes();
 }
 
 void TFormMain::ActionImportGraphsExecute() {

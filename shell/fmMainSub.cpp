@@ -300,6 +300,7 @@ void TFormMainSub::InitDocument(const TMyToolBar& Controls) {
     UpdateStyleControls();
     PlaceLabels();
     SetMouseMode(0);
+    SavedDrawing = DrawingBytes();
     // A document window starts maximised inside the frame.
     if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
         sub->showMaximized();
@@ -308,11 +309,16 @@ void TFormMainSub::InitDocument(const TMyToolBar& Controls) {
 }
 
 void TFormMainSub::closeEvent(QCloseEvent* event) {
+    if (CloseQuery && !CloseQuery(*this)) {
+        event->ignore();
+        return;
+    }
     FormClose();
     event->accept();
 }
 
 std::string TFormMainSub::DrawingBytes() const {
+    if (!Memory) return {};  // not set up yet
     TZMXML doc;
     BuildDocument(doc, *Memory, Coordinate1->Settings, [this](TXMLNode labels) { SaveLabels(labels); });
     return doc.SaveToXML();

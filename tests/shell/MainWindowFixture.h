@@ -57,8 +57,12 @@ protected:
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(bytes);
     }
+    // Closes every document window without the question a changed drawing asks.
     void CloseAll() {
-        for (QMdiSubWindow* sub : frame->MdiArea->subWindowList()) sub->close();
+        for (QMdiSubWindow* sub : frame->MdiArea->subWindowList()) {
+            if (auto* doc = qobject_cast<TFormMainSub*>(sub->widget())) doc->CloseQuery = nullptr;
+            sub->close();
+        }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
