@@ -7,7 +7,6 @@
 #include "platform/ZMFileChooser.h"
 #include "platform/ZMFileWrite.h"
 #include "platform/ZMMessage.h"
-#include "platform/ZMProgramDir.h"
 #include "platform/ZMUserFolder.h"
 #include "plot/ZMCoordinate.h"
 #include "plot/ZMMemoryListBox.h"
