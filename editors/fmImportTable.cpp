@@ -30,6 +30,12 @@ void TFormImportTable::Button1Click() {
         message(this, MsgKind::Warning, QStringLiteral("Improper XML file format."));
         return;
     }
+    // A text file none of whose lines splits into two numbers is not a table of this format
+    // (another separator, say); an XML table may be empty.
+    if (Format() != TTableFileFormat::Xml && table->Points.empty()) {
+        message(this, MsgKind::Warning, QStringLiteral("No point could be read from the file."));
+        return;
+    }
     ImportedTable = std::move(table);
     Confirmed = true;
     accept();

@@ -19,7 +19,9 @@ public:
     std::unique_ptr<TTableObj> ImportedTable;
 
     // OK: "The file does not exist." for no file of that name, "Improper XML file format." for
-    // an XML root other than "TableObj"; unreadable files, broken XML and bad XML points raise.
+    // an XML root other than "TableObj", "No point could be read from the file." for a TEXT or
+    // CSV file without a line that gives a point; unreadable files, broken XML and bad XML
+    // points raise.
     void Button1Click() override;
     // "Browse...": the open dialog of the checked format; a chosen file goes into the edit.
     void Button3Click() override;

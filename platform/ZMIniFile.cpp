@@ -87,11 +87,10 @@ void writeContent(const QString& path, const Content& c) {
     writeWholeFile(path, all.toUtf8());
 }
 
-}  // namespace
-
-QString IniFile::readString(const QString& section, const QString& key, const QString& def) const {
-    const auto content = readContent(path_);
-    if (!content) return def;
+// The value of the key's first line in the file; nothing for a missing file, section or key.
+std::optional<QString> findValue(const QString& path, const QString& section, const QString& key) {
+    const auto content = readContent(path);
+    if (!content) return std::nullopt;
     bool inSection = false;
     for (const Line& l : content->lines) {
         if (const auto s = sectionOf(l.text)) {
@@ -100,6 +99,16 @@ QString IniFile::readString(const QString& section, const QString& key, const QS
             const auto k = keyOf(l.text);
             if (k && sameName(*k, key)) return valueOf(l.text);
         }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+QString IniFile::readString(const QString& section, const QString& key, const QString& def) const {
+    if (auto value = findValue(path_, section, key)) return *value;
+    if (!defaults_.isEmpty()) {
+        if (auto value = findValue(defaults_, section, key)) return *value;
     }
     return def;
 }

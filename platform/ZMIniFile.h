@@ -12,6 +12,9 @@
 // the file's line-end style are kept ("\n" for a new file); the file is UTF-8. A failed write
 // raises the ZmError of writeWholeFile and keeps the file as it was. The file is read afresh by
 // every call.
+//
+// A file may have a second file of defaults under it (a user's copy over the shipped file): a key
+// the file lacks is read from the defaults, which are never written.
 
 #include <QString>
 
@@ -20,8 +23,10 @@
 class IniFile {
 public:
     explicit IniFile(QString path) : path_(std::move(path)) {}
+    IniFile(QString path, QString defaults) : path_(std::move(path)), defaults_(std::move(defaults)) {}
 
     const QString& path() const { return path_; }
+    const QString& defaults() const { return defaults_; }
 
     QString readString(const QString& section, const QString& key, const QString& def) const;
     // readString followed by the integer grammar; a non-integer gives `def`.
@@ -36,4 +41,5 @@ public:
 
 private:
     QString path_;
+    QString defaults_;
 };

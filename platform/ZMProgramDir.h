@@ -1,7 +1,8 @@
 #pragma once
-// The program folder: the folder of the executable, never the working folder. It holds the INI
-// files, the default plane files, the temporary document and the help pages. Tests point it at a
-// temporary folder through ZMApplication::setProgramDirOverride (tests/support/ScopedProgramDir.h).
+// The program folder: the folder of the executable, never the working folder. It holds the
+// shipped INI files, the default plane files and the help pages, and is only read: what a user
+// changes goes to the user's folder (platform/ZMUserFolder.h). Tests point it at a temporary
+// folder through ZMApplication::setProgramDirOverride (tests/support/ScopedProgramDir.h).
 
 #include <QString>
 

@@ -1,6 +1,8 @@
 #pragma once
-// The options kept in the program folder: ZMUser.ini says whether Delete Graph asks first,
-// the tips file (ZMTips.ini) whether its tips show at start-up.
+// The options: ZMUser.ini says whether Delete Graph asks first, the tips file (ZMTips.ini)
+// whether its tips show at start-up and which tip showed last. Each is read from the user's
+// configuration folder first, key by key, then from the program folder's file of the same name
+// (the shipped default), and written only to the user's folder, which is made when missing.
 
 #include "platform/ZMIniFile.h"
 
@@ -8,7 +10,7 @@
 
 // "ZMTips.ini".
 QString TipsFileName();
-// The program folder's file of that name.
+// The user's tips file over the program folder's.
 IniFile TipsIni();
 // Section "TipList" of a tips file, shared with the tips themselves.
 QString TipsSection();
@@ -17,4 +19,6 @@ bool ConfirmDeleteOption();
 void SetConfirmDeleteOption(bool on);
 
 bool TipsEnabled(const IniFile& tips);
-void SetTipsEnabled(IniFile tips, bool on);
+void SetTipsEnabled(const IniFile& tips, bool on);
+// "TipNum": the tip shown last.
+void SetLastTip(const IniFile& tips, int TipNum);

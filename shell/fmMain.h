@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 class QAction;
 class QActionGroup;
@@ -185,6 +186,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // Closes the document windows in window order first; one that stays open keeps the frame open.
+    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -216,8 +219,15 @@ private:
 
     // Document file commands.
     TFormMainSub* NewDocumentWindow();
-    void WriteDocument(TFormMainSub& window, const QString& path);
+    // Writes `drawing` (the window's DrawingBytes) to `path`.
+    void WriteDocument(const std::string& drawing, const QString& path);
     bool RunSaveDialog(TFormMainSub& window);
+    // Save: asks for a name first when the window has no file; false when the user cancelled.
+    // Raises when the file cannot be written.
+    bool SaveDocument(TFormMainSub& window, const std::string& drawing);
+    // Before a document window closes: a changed drawing asks whether to save it. False keeps the
+    // window open (Cancel, or a save cancelled or failed).
+    bool CanCloseDocument(TFormMainSub& window);
     void ApplyDefaultPlane(const QString& fileName);
 
     std::unique_ptr<QtFileChooser> ownChooser_;

@@ -3,9 +3,11 @@
 #include "shell/fmMain.h"
 
 #include "output/fmSlideShow.h"
+#include "platform/ZMError.h"
 #include "platform/ZMFileChooser.h"
+#include "platform/ZMFileWrite.h"
 #include "platform/ZMMessage.h"
-#include "platform/ZMProgramDir.h"
+#include "platform/ZMUserFolder.h"
 #include "plot/ZMCoordinate.h"
 #include "plot/ZMMemoryListBox.h"
 #include "shell/fmMainSub.h"
@@ -14,10 +16,11 @@
 #include "storage/ZMLabelLimit.h"
 #include "storage/ZMXML.h"
 
-#include <QFile>
+#include <QDir>
 #include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTemporaryDir>
 
 #include <cstddef>
 #include <memory>
@@ -85,6 +88,7 @@ TFormMainSub* TFormMain::NewDocumentWindow() {
     doc->IsNew = 1;
     doc->FilePath = caption;
     doc->InitDocument(StyleControlLinks());
+    doc->CloseQuery = [this](TFormMainSub& window) { return CanCloseDocument(window); };
     sub->showMaximized();
     MdiArea->setActiveSubWindow(sub);
     return doc;
@@ -97,10 +101,9 @@ void TFormMain::Close1Click() {
     MdiArea->currentSubWindow()->close();
 }
 
-void TFormMain::WriteDocument(TFormMainSub& window, const QString& path) {
+void TFormMain::WriteDocument(const std::string& drawing, const QString& path) {
     // Written through a temporary file: a failed write leaves the previous file as it was.
-    SaveDocumentFile(Utf8(path), *window.Memory, window.Coordinate1->Settings,
-                     [&window](TXMLNode labels) { window.SaveLabels(labels); });
+    writeWholeFile(path, QByteArray::fromStdString(drawing));
 }
 
 bool TFormMain::RunSaveDialog(TFormMainSub& window) {
@@ -115,20 +118,23 @@ bool TFormMain::RunSaveDialog(TFormMainSub& window) {
     return true;
 }
 
+bool TFormMain::SaveDocument(TFormMainSub& window, const std::string& drawing) {
+    if (window.IsNew != 0 && !RunSaveDialog(window)) return false;
+    window.setWindowTitle(QFileInfo(window.FilePath).fileName());
+    WriteDocument(drawing, window.FilePath);
+    window.SavedDrawing = drawing;
+    return true;
+}
+
 void TFormMain::ActionDocSaveExecute() {
-    TFormMainSub* doc = ActiveDocument();
-    if (!doc) return;
-    if (doc->IsNew != 0 && !RunSaveDialog(*doc)) return;
-    doc->setWindowTitle(QFileInfo(doc->FilePath).fileName());
-    WriteDocument(*doc, doc->FilePath);
+    if (TFormMainSub* doc = ActiveDocument()) SaveDocument(*doc, doc->DrawingBytes());
 }
 
 void TFormMain::ActionDocSaveAsExecute() {
     TFormMainSub* doc = ActiveDocument();
     if (!doc) return;
     if (!RunSaveDialog(*doc)) return;
-    doc->setWindowTitle(QFileInfo(doc->FilePath).fileName());
-    WriteDocument(*doc, doc->FilePath);
+    SaveDocument(*doc, doc->DrawingBytes());
 }
 
 void TFormMain::ActionDocOpenExecute() {
@@ -151,6 +157,8 @@ void TFormMain::ActionDocOpenExecute() {
     doc->FilePath = path;
     doc->setWindowTitle(QFileInfo(path).fileName());
     doc->IsNew = 0;
+    // As Save would write it now: a file written elsewhere in another layout reads as unchanged.
+    doc->SavedDrawing = doc->DrawingBytes();
 }
 
 void TFormMain::ActionImportGraphsExecute() {
@@ -185,7 +193,8 @@ void TFormMain::ActionImportGraphsExecute() {
 void TFormMain::ApplyDefaultPlane(const QString& fileName) {
     TFormMainSub* doc = ActiveDocument();
     if (!doc) return;
-    const QString path = ProgramDir + fileName;
+    // A user's own file comes before the program folder's.
+    const QString path = userOrProgramFile(fileName);
     if (!QFileInfo(path).isFile()) {
         message(this, MsgKind::Error, QStringLiteral("Can not find File:%1!").arg(fileName));
         return;
@@ -208,15 +217,15 @@ void TFormMain::ActionSetDefalutCoordIntervalExecute() { ApplyDefaultPlane(QStri
 void TFormMain::ActionViewCurrentDocumentExecute() {
     TFormMainSub* doc = ActiveDocument();
     if (!doc) return;
-    const QString path = ProgramDir + QStringLiteral("currentxml.tmp");
-    // The temporary file goes whatever happens after it was written.
-    struct RemoveWhenDone {
-        QString path;
-        ~RemoveWhenDone() {
-            if (QFileInfo::exists(path)) QFile::remove(path);
-        }
-    } cleanup{path};
-    WriteDocument(*doc, path);
+    // The temporary document lies in a folder of its own in the system's temporary folder, which
+    // only this user may enter; folder and file go whatever happens after they were made.
+    const QDir temporary(QDir::tempPath());
+    const QString name = QStringLiteral("currentxml.tmp");
+    const QTemporaryDir folder(temporary.filePath(QStringLiteral("ZorvikMendal-XXXXXX")));
+    if (!folder.isValid())
+        throw ZmError(("Cannot create file \"" + temporary.filePath(name) + "\". " + folder.errorString()).toStdString());
+    const QString path = QDir(folder.path()).filePath(name);
+    WriteDocument(doc->DrawingBytes(), path);
     TFormSlideShow viewer;
     viewer.ShowDocument(path);
 }

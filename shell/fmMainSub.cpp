@@ -48,6 +48,7 @@
 #include "shell/ZMCommandMemo.h"
 #include "shell/ZMOptionFiles.h"
 #include "storage/ZMAddLabel.h"
+#include "storage/ZMDocumentFile.h"
 #include "storage/ZMXML.h"
 
 namespace {
@@ -299,6 +300,7 @@ void TFormMainSub::InitDocument(const TMyToolBar& Controls) {
     UpdateStyleControls();
     PlaceLabels();
     SetMouseMode(0);
+    SavedDrawing = DrawingBytes();
     // A document window starts maximised inside the frame.
     if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
         sub->showMaximized();
@@ -307,8 +309,19 @@ void TFormMainSub::InitDocument(const TMyToolBar& Controls) {
 }
 
 void TFormMainSub::closeEvent(QCloseEvent* event) {
+    if (CloseQuery && !CloseQuery(*this)) {
+        event->ignore();
+        return;
+    }
     FormClose();
     event->accept();
+}
+
+std::string TFormMainSub::DrawingBytes() const {
+    if (!Memory) return {};  // not set up yet
+    TZMXML doc;
+    BuildDocument(doc, *Memory, Coordinate1->Settings, [this](TXMLNode labels) { SaveLabels(labels); });
+    return doc.SaveToXML();
 }
 
 void TFormMainSub::FormClose() {

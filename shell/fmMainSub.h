@@ -185,6 +185,14 @@ public:
     uint8_t IsNew = 1;
     QString FilePath;
 
+    // What Save would write for the drawing now.
+    std::string DrawingBytes() const;
+    // The drawing as last read from or written to the window's file; for a window without one,
+    // as a fresh window has it. The drawing counts as changed while DrawingBytes() differs.
+    std::string SavedDrawing;
+    // Asked when the window is about to close; false keeps it open.
+    std::function<bool(TFormMainSub&)> CloseQuery;
+
     // Document context, owned by the window.
     std::unique_ptr<zm::TVarMemory> VarMemory;
     std::unique_ptr<zm::TVarMemory> ConstMemory;

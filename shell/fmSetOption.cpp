@@ -1,5 +1,6 @@
 #include "shell/fmSetOption.h"
 
+#include "platform/ZMGuard.h"
 #include "platform/ZMGuardedClick.h"
 #include "platform/ZMNamedControls.h"
 #include "shell/ZMOptionFiles.h"
@@ -58,9 +59,12 @@ void TFormSetOption::FormShow() {
 }
 
 void TFormSetOption::Button1Click() {
-    // A failed write leaves the dialog open; what was written before stays.
-    SetConfirmDeleteOption(CheckBox1->isChecked());
-    SetTipsEnabled(TipsIni(), CheckBox2->isChecked());
+    // A failed write shows its error once and ends the writing; what was written before stays,
+    // and the dialog closes all the same.
+    guarded(this, [this] {
+        SetConfirmDeleteOption(CheckBox1->isChecked());
+        SetTipsEnabled(TipsIni(), CheckBox2->isChecked());
+    });
     accept();
 }
 

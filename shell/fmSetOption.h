@@ -1,7 +1,7 @@
 #pragma once
 // "Options": whether Delete Graph asks first (ZMUser.ini) and whether tips show at start-up
-// (ZMTips.ini). Controls carry their handlers' names as objectName; the handlers work without
-// exec().
+// (ZMTips.ini), both kept in the user's configuration folder (shell/ZMOptionFiles.h). Controls
+// carry their handlers' names as objectName; the handlers work without exec().
 
 #include <QDialog>
 
@@ -19,7 +19,8 @@ public:
     // Handlers; public so that tests drive them.
     // Loads both check boxes from their files.
     void FormShow();
-    // "OK": writes ZMUser.ini, then ZMTips.ini, then closes.
+    // "OK": writes ZMUser.ini, then ZMTips.ini, then closes; a failed write shows its error and
+    // the dialog closes all the same.
     void Button1Click();
     // "Cancel" (also Esc and the close box): closes without writing.
     void Button2Click();

@@ -1,9 +1,11 @@
 #include "shell/fmShowTips.h"
 
+#include "platform/ZMGuard.h"
 #include "platform/ZMGuardedClick.h"
 #include "platform/ZMIniFile.h"
 #include "platform/ZMNamedControls.h"
 #include "platform/ZMProgramDir.h"
+#include "platform/ZMUserFolder.h"
 #include "shell/ZMOptionFiles.h"
 #include "shell/ZMProductPictures.h"
 
@@ -76,17 +78,20 @@ TFormShowTips::TFormShowTips(QWidget* parent) : QDialog(parent) {
 }
 
 bool TFormShowTips::Execute(const QString& FileName) {
-    TipsPath = programFile(FileName);
+    TipsPath = userConfigFile(FileName);
+    DefaultTipsPath = programFile(FileName);
     // Esc and the close box reject the dialog, which writes nothing.
-    if (TipsEnabled(IniFile(TipsPath))) {
+    if (TipsEnabled(Tips())) {
         FormShow();
         exec();
     }
     return true;
 }
 
+IniFile TFormShowTips::Tips() const { return IniFile(TipsPath, DefaultTipsPath); }
+
 void TFormShowTips::FormShow() {
-    const IniFile tips(TipsPath);
+    const IniFile tips = Tips();
     CheckBox1->setChecked(true);
     TipCount = tips.readInt(TipsSection(), QStringLiteral("TipCount"), 0);
     TipNum = tips.readInt(TipsSection(), QStringLiteral("TipNum"), 1);
@@ -101,16 +106,19 @@ void TFormShowTips::Button1Click() {
 }
 
 void TFormShowTips::Button2Click() {
-    IniFile tips(TipsPath);
-    SetTipsEnabled(tips, CheckBox1->isChecked());
-    tips.writeInt(TipsSection(), QStringLiteral("TipNum"), TipNum);
+    // One error box at most: the second write goes to the same file as the first.
+    guarded(this, [this] {
+        const IniFile tips = Tips();
+        SetTipsEnabled(tips, CheckBox1->isChecked());
+        SetLastTip(tips, TipNum);
+    });
     accept();
 }
 
 void TFormShowTips::NextTipIndex() { TipNum = NextTipNumber(TipNum, TipCount); }
 
 void TFormShowTips::ShowTip() {
-    const QString tip = IniFile(TipsPath).readString(TipsSection(), QStringLiteral("Tip") + QString::number(TipNum), QString());
+    const QString tip = Tips().readString(TipsSection(), QStringLiteral("Tip") + QString::number(TipNum), QString());
     Memo1->clear();
     Memo1->setPlainText(tip);
 }

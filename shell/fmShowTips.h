@@ -3,6 +3,8 @@
 // "Enabled", "TipCount", "TipNum" (the tip shown last) and the tips "Tip1" ... "Tip<TipCount>".
 // Controls carry their handlers' names as objectName; the handlers work without exec().
 
+#include "platform/ZMIniFile.h"
+
 #include <QDialog>
 #include <QString>
 
@@ -19,12 +21,14 @@ class TFormShowTips final : public QDialog {
 public:
     explicit TFormShowTips(QWidget* parent = nullptr);
 
-    // TipsPath := the program folder's file FileName; shows the dialog modally only when the
-    // file's "Enabled" is set. Returns true.
+    // TipsPath := the user's file FileName, DefaultTipsPath := the program folder's; shows the
+    // dialog modally only when "Enabled" is set. Returns true.
     bool Execute(const QString& FileName);
 
-    // Full path of the tips file.
+    // Full path of the tips file: read first and written.
     QString TipsPath;
+    // Full path of the shipped tips file, read for a key TipsPath lacks; empty for none.
+    QString DefaultTipsPath;
     int TipCount = 0;
     // The tip on display.
     int TipNum = 0;
@@ -34,12 +38,15 @@ public:
     void FormShow();
     // "Next Tip".
     void Button1Click();
-    // "OK": stores the check box as "Enabled" and the tip on display as "TipNum", then closes.
+    // "OK": stores the check box as "Enabled" and the tip on display as "TipNum", then closes;
+    // a failed write shows its error and the dialog closes all the same.
     void Button2Click();
     void NextTipIndex();
     void ShowTip();
 
 private:
+    IniFile Tips() const;
+
     QPlainTextEdit* Memo1 = nullptr;
     QCheckBox* CheckBox1 = nullptr;
     QPushButton* Button1 = nullptr;

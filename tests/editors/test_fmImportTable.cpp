@@ -130,6 +130,14 @@ TEST_F(ImportTableTest, ARefusedFileShowsItsBoxKeepsTheDialogOpenAndHandsNothing
          QStringLiteral("Premature end of document. (line 1, column 35)")},
         {"a text file read as XML", Put("plain.txt", "1  2\r\n"), 0, MsgKind::Error,
          QStringLiteral("Start tag expected. (line 1, column 1)")},
+        {"semicolon CSV", Put("semi.csv", "1,5;2,5\r\n3,5;4,5\r\n"), 2, MsgKind::Warning,
+         QStringLiteral("No point could be read from the file.")},
+        {"tab-separated columns", Put("tabs.txt", "1\t2\r\n3\t4\r\n"), 1, MsgKind::Warning,
+         QStringLiteral("No point could be read from the file.")},
+        {"an empty text file", Put("empty.txt", ""), 1, MsgKind::Warning,
+         QStringLiteral("No point could be read from the file.")},
+        {"a CSV file read as TEXT", Put("comma.txt", "1,2\r\n3,4\r\n"), 1, MsgKind::Warning,
+         QStringLiteral("No point could be read from the file.")},
     };
     WhileShown(dialog, [&] {
         for (const auto& c : cases) {
@@ -154,6 +162,31 @@ TEST_F(ImportTableTest, ARefusedFileShowsItsBoxKeepsTheDialogOpenAndHandsNothing
     ASSERT_TRUE(dialog.Execute());
     EXPECT_EQ(boxes.count(), 0);
     EXPECT_EQ(dialog.ImportedTable->Points, (Points{{7, 8}}));
+}
+
+TEST_F(ImportTableTest, OnePointIsEnoughAndAnXmlTableMayBeEmpty) {
+    const struct {
+        int row;
+        const char* file;
+        QByteArray bytes;
+        Points points;
+    } cases[] = {
+        {2, "one.csv", "1,5;2,5\r\n7,8\r\n3,5;4,5\r\n", {{7, 8}}},
+        {1, "one.txt", "1\t2\r\n7  8\r\n", {{7, 8}}},
+        {0, "none.xml", "<TableObj><TableElemObjList/></TableObj>", {}},
+    };
+    for (const auto& c : cases) {
+        const QString path = Put(c.file, c.bytes);
+        TFormImportTable d;
+        WhileShown(d, [&] {
+            Control<TRadioGroup>(d, "RadioGroup1")->Button(c.row)->click();
+            Control<QLineEdit>(d, "Edit1")->setText(path);
+            Control<QPushButton>(d, "Button1")->click();
+        });
+        ASSERT_TRUE(d.Execute()) << c.file;
+        EXPECT_EQ(d.ImportedTable->Points, c.points) << c.file;
+    }
+    EXPECT_EQ(boxes.count(), 0);
 }
 
 }  // namespace

@@ -123,6 +123,47 @@ TEST(IniFile, WritesInPlaceInsertsOrAppendsAndKeepsEveryOtherByte) {
     }
 }
 
+TEST(IniFile, ADefaultsFileAnswersForKeysTheFileLacksAndIsNeverWritten) {
+    QTemporaryDir dir;
+    const QString own = dir.filePath("own.ini");
+    const QString defaults = dir.filePath("defaults.ini");
+    const QByteArray shipped = "[TipList]\nEnabled=1\nTipNum=4\nTip1=shipped\n[Other]\nKey=x\n";
+    {
+        QFile f(defaults);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(shipped);
+    }
+    // The user's file (null: none); then what TipList/Enabled, TipNum and Tip1 read.
+    const struct {
+        const char* own;
+        bool enabled;
+        int tipNum;
+        const char* tip1;
+    } cases[] = {
+        {nullptr, true, 4, "shipped"},
+        {"[TipList]\nEnabled=0\n", false, 4, "shipped"},
+        {"[TipList]\nTipNum=abc\nTip1=\n", true, 9, ""},  // present keys win, even without a number
+        {"[Other]\nEnabled=0\n", true, 4, "shipped"},
+    };
+    for (const auto& c : cases) {
+        QFile::remove(own);
+        if (c.own) {
+            QFile f(own);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(c.own);
+        }
+        const IniFile ini(own, defaults);
+        EXPECT_EQ(ini.readBool("TipList", "Enabled", false), c.enabled) << (c.own ? c.own : "no file");
+        EXPECT_EQ(ini.readInt("TipList", "TipNum", 9), c.tipNum) << (c.own ? c.own : "no file");
+        EXPECT_EQ(ini.readString("TipList", "Tip1", "none"), QString::fromLatin1(c.tip1)) << (c.own ? c.own : "no file");
+        EXPECT_EQ(ini.readString("TipList", "Tip2", "none"), QStringLiteral("none"));
+    }
+    QFile::remove(own);
+    IniFile(own, defaults).writeInt("TipList", "TipNum", 5);
+    EXPECT_EQ(readFile(own), QByteArray("[TipList]\nTipNum=5\n"));
+    EXPECT_EQ(readFile(defaults), shipped);
+}
+
 TEST(IniFile, WritesIntegersBooleansAndUtf8) {
     QTemporaryDir dir;
     IniFile ini(dir.filePath("u.ini"));

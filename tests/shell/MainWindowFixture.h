@@ -1,12 +1,14 @@
 #pragma once
-// A shown main window over a temporary program folder, with recorded message boxes and
-// scripted file dialogs.
+// A shown main window over a temporary program folder and a temporary user's configuration
+// folder, with recorded message boxes and scripted file dialogs.
 
 #include "shell/fmMain.h"
 #include "plot/ZMFunTabObj.h"
 #include "plot/ZMMemoryListBox.h"
 #include "shell/fmMainSub.h"
+#include "platform/ZMUserFolder.h"
 #include "support/MessageRecorder.h"
+#include "support/ScopedConfigHome.h"
 #include "support/ScopedProgramDir.h"
 #include "support/ScriptedFileChooser.h"
 
@@ -48,18 +50,25 @@ protected:
         if (listed) Active()->MemoryListBox1->AddRow();
     }
     QString Path(const QString& name) const { return dir.filePath(name); }
+    // A file of the user's configuration folder.
+    QString UserPath(const QString& name) const { return userConfigFile(name); }
     void WriteFile(const QString& name, const QByteArray& bytes) const {
         QFile f(Path(name));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(bytes);
     }
+    // Closes every document window without the question a changed drawing asks.
     void CloseAll() {
-        for (QMdiSubWindow* sub : frame->MdiArea->subWindowList()) sub->close();
+        for (QMdiSubWindow* sub : frame->MdiArea->subWindowList()) {
+            if (auto* doc = qobject_cast<TFormMainSub*>(sub->widget())) doc->CloseQuery = nullptr;
+            sub->close();
+        }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     QTemporaryDir dir;
     std::unique_ptr<ScopedProgramDir> programDir;
+    ScopedConfigHome config;
     MessageRecorder boxes;
     ScriptedFileChooser files;
     std::unique_ptr<TFormMain> frame;

@@ -186,9 +186,10 @@ TEST_F(MainWindowTest, WithoutSettingsFilesOptionsShowsBothClearedAndTipOfTheDay
     });
     Trigger(QStringLiteral("ActionShowTips"));
     EXPECT_EQ(tip, QString());
-    QFile file(Path(QStringLiteral("ZMTips.ini")));
+    QFile file(UserPath(QStringLiteral("ZMTips.ini")));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), QByteArray("[TipList]\nEnabled=1\nTipNum=1\n"));
+    EXPECT_FALSE(QFileInfo::exists(Path(QStringLiteral("ZMTips.ini"))));
     EXPECT_EQ(boxes.count(), 0);
 }
 
@@ -202,7 +203,7 @@ TEST_F(MainWindowTest, OptionsReloadsTheOptionAfterOkAndAfterCancel) {
     Trigger(QStringLiteral("ActionSetOption"));
     EXPECT_TRUE(frame->ConfirmDelete);
 
-    IniFile(Path(QStringLiteral("ZMUser.ini"))).writeBool(QStringLiteral("Options"), QStringLiteral("DeleteGraph"), false);
+    IniFile(UserPath(QStringLiteral("ZMUser.ini"))).writeBool(QStringLiteral("Options"), QStringLiteral("DeleteGraph"), false);
     const NextModal cancel([](QWidget* modal) { modal->findChild<QPushButton*>(QStringLiteral("Button2"))->click(); });
     Trigger(QStringLiteral("ActionSetOption"));
     EXPECT_FALSE(frame->ConfirmDelete);
@@ -214,7 +215,7 @@ TEST_F(MainWindowTest, HelpTipOfTheDaySwitchesTipsOnBeforeTheDialog) {
     bool enabledAtCall = false;
     frame->OptionDialogs.ShowTips = [&](TFormMain&, const QString& FileName) {
         ++calls;
-        enabledAtCall = IniFile(programFile(FileName)).readBool(QStringLiteral("TipList"), QStringLiteral("Enabled"), false);
+        enabledAtCall = IniFile(UserPath(FileName)).readBool(QStringLiteral("TipList"), QStringLiteral("Enabled"), false);
         return true;
     };
     WriteFile(QStringLiteral("ZMTips.ini"), "[TipList]\nEnabled=0\nTipNum=4\n");
@@ -223,13 +224,13 @@ TEST_F(MainWindowTest, HelpTipOfTheDaySwitchesTipsOnBeforeTheDialog) {
     EXPECT_TRUE(enabledAtCall);
 
     // A tips file that cannot be written: the error box, and no dialog.
-    QFile::remove(Path(QStringLiteral("ZMTips.ini")));
-    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("ZMTips.ini")));
+    ASSERT_TRUE(QFile::remove(UserPath(QStringLiteral("ZMTips.ini"))));
+    ASSERT_TRUE(QDir().mkdir(UserPath(QStringLiteral("ZMTips.ini"))));
     Trigger(QStringLiteral("ActionShowTips"));
     EXPECT_EQ(calls, 1);
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_EQ(boxes.last().kind, MsgKind::Error);
-    EXPECT_EQ(boxes.last().text, QStringLiteral("Cannot create file \"%1\". Is a directory").arg(Path(QStringLiteral("ZMTips.ini"))));
+    EXPECT_EQ(boxes.last().text, QStringLiteral("Cannot create file \"%1\". Is a directory").arg(UserPath(QStringLiteral("ZMTips.ini"))));
 }
 
 TEST_F(MainWindowTest, AboutOpensTheAboutBox) {
@@ -688,7 +689,9 @@ TEST_F(MainWindowTest, ViewSlideShowPlaysTheSlideListElseTheCurrentDocument) {
     ASSERT_EQ(seen.size(), 3u);
     EXPECT_EQ(seen[2].list, nullptr);
     EXPECT_EQ(seen[2].index, -1);
-    EXPECT_EQ(seen[2].file, tmp);
+    EXPECT_TRUE(seen[2].file.startsWith(QDir::tempPath() + QLatin1Char('/'))) << seen[2].file.toStdString();
+    EXPECT_TRUE(seen[2].file.endsWith(QStringLiteral("/currentxml.tmp"))) << seen[2].file.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(seen[2].file));
     EXPECT_FALSE(QFileInfo::exists(tmp));
 
     EXPECT_EQ(doc->Coordinate1->Settings, plane);

@@ -641,19 +641,22 @@ TEST_F(MainWindowTest, OpenAndTheDefaultPlanesReadEitherDecimalSeparatorInEveryL
     }
 }
 
-TEST_F(MainWindowTest, ViewCurrentDocumentShowsACopyAndDeletesTheTemporary) {
+TEST_F(MainWindowTest, ViewCurrentDocumentShowsACopyFromAPrivateTemporaryFileAndDeletesIt) {
     TFormMainSub* doc = Active();
     FillDrawing(*doc);
-    const QString tmp = Path(QStringLiteral("currentxml.tmp"));
     const WindowState before(*doc);
     const std::string drawing = DrawingBytes(*doc);
     bool existed = false;
     QString shown;
+    QFile::Permissions folder;
+    std::string written;
     size_t graphs = 0;
     std::vector<std::string> labels;
     const NextModal viewerWatch = whenViewerShows([&](TFormSlideShow& viewer) {
-        existed = QFileInfo(tmp).isFile();
         shown = viewer.CurrentFile;
+        existed = QFileInfo(shown).isFile();
+        folder = QFileInfo(QFileInfo(shown).absolutePath()).permissions();
+        written = FileBytes(shown).toStdString();
         graphs = viewer.Memory->Count();
         for (const TAddLabel* l : viewer.Labels()) labels.push_back(l->Caption());
         // Changes to the copy stay in the viewer.
@@ -664,10 +667,19 @@ TEST_F(MainWindowTest, ViewCurrentDocumentShowsACopyAndDeletesTheTemporary) {
     Trigger(QStringLiteral("ActionViewCurrentDocument"));
 
     EXPECT_TRUE(existed);  // while the viewer is up
-    EXPECT_EQ(shown, tmp);
+    EXPECT_EQ(written, drawing);
+    // In a folder of its own in the system's temporary folder, which no one else may enter.
+    const QFileInfo file(shown);
+    EXPECT_EQ(file.fileName(), QStringLiteral("currentxml.tmp"));
+    EXPECT_EQ(QFileInfo(file.absolutePath()).absolutePath(), QFileInfo(QDir::tempPath()).absoluteFilePath());
+    EXPECT_EQ(folder & (QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther |
+                        QFile::ExeOther),
+              QFile::Permissions());
     EXPECT_EQ(graphs, 6u);
     EXPECT_EQ(labels, (std::vector<std::string>{"first <b>", "second", "second"}));
-    EXPECT_FALSE(QFileInfo::exists(tmp));
+    EXPECT_FALSE(QFileInfo::exists(shown));
+    EXPECT_FALSE(QFileInfo::exists(file.absolutePath()));
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());  // nothing in the program folder
     EXPECT_TRUE(WindowState(*doc) == before);
     EXPECT_EQ(DrawingBytes(*doc), drawing);
     EXPECT_EQ(doc->IsNew, 1);

@@ -119,7 +119,9 @@ TEST_F(StyleBarTest, ChoicesActOnTheActiveWindowAndClosingDisablesThePickers) {
     EXPECT_EQ(second->Memory->GetGraphStyle(0)->LineWidth, 2);
     EXPECT_EQ(StyleOf(0).LineWidth, 3);
 
+    boxes.answer(MsgResult::No);  // the drawing changed: closing asks to save it
     Trigger(QStringLiteral("Close1"));
+    EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("Save changes to Untitled-2.xml?")});
     for (QComboBox* p : Pickers()) EXPECT_FALSE(p->isEnabled()) << p->objectName().toStdString();
 }
 

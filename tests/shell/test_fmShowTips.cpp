@@ -1,6 +1,7 @@
-// Tip of the Day: the rotation over stored numbers, when the dialog shows, what "OK" and closing
-// write, tips shown as stored, a failed write, and the tips file that ships with the program. The
-// menu paths and shortcuts that the tips and the help pages name are those of the main window.
+// Tip of the Day: the rotation over stored numbers, when the dialog shows, the user's file over
+// the shipped one, what "OK" and closing write, tips shown as stored, a failed write, and the
+// tips file that ships with the program. The menu paths and shortcuts that the tips and the help
+// pages name are those of the main window.
 
 #include "shell/fmShowTips.h"
 
@@ -134,25 +135,59 @@ TEST_F(ShowTipsTest, ShowsOnlyWhenTipsAreEnabled) {
         QString memo;
         EXPECT_EQ(Run([&] { memo = Memo(); }), c.shown) << (c.ini ? c.ini : "no file");
         EXPECT_EQ(memo, c.shown ? QStringLiteral("one") : QString());
-        EXPECT_EQ(dialog.TipsPath, folder.Path("ZMTips.ini"));
+        EXPECT_EQ(dialog.TipsPath, folder.UserPath("ZMTips.ini"));
+        EXPECT_EQ(dialog.DefaultTipsPath, folder.Path("ZMTips.ini"));
     }
 }
 
-TEST_F(ShowTipsTest, OkStoresTheCheckBoxAndTheTipShownAndKeepsEveryOtherByte) {
-    const QByteArray before = "; tips\r\n[TipList]\r\nEnabled = 1\r\nTipCount=3\r\nTipNum=3\r\n"
-                              "Tip1=one\r\nTip2=two\r\nTip3=three\r\n\r\n[Other]\r\nTipNum=7\r\n";
-    folder.Write("ZMTips.ini", before);
-    ASSERT_TRUE(Run([&] {
-        EXPECT_EQ(Memo(), QStringLiteral("one"));
-        EXPECT_EQ(Next(), QStringLiteral("two"));
-        Control<QCheckBox>(dialog, "CheckBox1")->click();
-        Click("Button2");
-        EXPECT_FALSE(dialog.isVisible());
-    }));
-    EXPECT_EQ(dialog.result(), QDialog::Accepted);
-    QByteArray after = before;
-    after.replace("Enabled = 1", "Enabled =0").replace("TipNum=3", "TipNum=2");
-    EXPECT_EQ(folder.Read("ZMTips.ini"), after);
+TEST_F(ShowTipsTest, TheUsersChoicesComeFirstAndTheTipsFromTheShippedFile) {
+    folder.Write("ZMTips.ini", "[TipList]\nEnabled=1\nTipCount=3\nTipNum=3\nTip1=one\nTip2=two\nTip3=three\n");
+    // The user's file (null: none); whether the dialog shows and the tip it opens on.
+    const struct {
+        const char* user;
+        bool shown;
+        const char* tip;
+    } cases[] = {
+        {nullptr, true, "one"},
+        {"[TipList]\nEnabled=0\nTipNum=1\n", false, ""},
+        {"[TipList]\nEnabled=1\nTipNum=1\n", true, "two"},
+        {"[TipList]\nTipNum=2\n", true, "three"},
+        {"[TipList]\nTipNum=1\nTip2=mine\n", true, "mine"},
+    };
+    for (const auto& c : cases) {
+        if (c.user) folder.WriteUser("ZMTips.ini", c.user);
+        QString memo;
+        EXPECT_EQ(Run([&] { memo = Memo(); }), c.shown) << (c.user ? c.user : "no file of the user's");
+        EXPECT_EQ(memo, QString::fromLatin1(c.tip)) << (c.user ? c.user : "no file of the user's");
+    }
+}
+
+TEST_F(ShowTipsTest, OkStoresTheCheckBoxAndTheTipShownInTheUsersFileAndKeepsEveryOtherByte) {
+    const QByteArray shipped = "[TipList]\nEnabled=1\nTipCount=3\nTipNum=3\nTip1=one\nTip2=two\nTip3=three\n";
+    folder.Write("ZMTips.ini", shipped);
+    const QByteArray before = "; tips\r\n[TipList]\r\nEnabled = 1\r\nTipNum=3\r\n\r\n[Other]\r\nTipNum=7\r\n";
+    // The user's file: none yet, then one of the user's own.
+    const struct {
+        const char* what;
+        QByteArray user;
+        QByteArray after;
+    } cases[] = {
+        {"new", {}, "[TipList]\nEnabled=0\nTipNum=2\n"},
+        {"kept", before, QByteArray(before).replace("Enabled = 1", "Enabled =0").replace("TipNum=3", "TipNum=2")},
+    };
+    for (const auto& c : cases) {
+        if (!c.user.isEmpty()) folder.WriteUser("ZMTips.ini", c.user);
+        ASSERT_TRUE(Run([&] {
+            EXPECT_EQ(Memo(), QStringLiteral("one"));
+            EXPECT_EQ(Next(), QStringLiteral("two"));
+            Control<QCheckBox>(dialog, "CheckBox1")->click();
+            Click("Button2");
+            EXPECT_FALSE(dialog.isVisible());
+        })) << c.what;
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+        EXPECT_EQ(folder.ReadUser("ZMTips.ini"), c.after) << c.what;
+        EXPECT_EQ(folder.Read("ZMTips.ini"), shipped) << c.what;
+    }
     EXPECT_EQ(boxes.count(), 0);
 }
 
@@ -171,25 +206,29 @@ TEST_F(ShowTipsTest, EscAndTheCloseBoxWriteNothing) {
             EXPECT_FALSE(dialog.isVisible());
         }));
         EXPECT_EQ(folder.Read("ZMTips.ini"), before);
+        EXPECT_FALSE(folder.IsUserFile("ZMTips.ini"));
     }
     EXPECT_EQ(boxes.count(), 0);
 }
 
-TEST_F(ShowTipsTest, AFailedWriteShowsTheErrorAndKeepsTheDialogAndTheFile) {
-    const QByteArray before = "[TipList]\nEnabled=1\nTipCount=2\nTipNum=1\nTip1=one\nTip2=two\n";
-    folder.Write("ZMTips.ini", before);
+TEST_F(ShowTipsTest, AFailedWriteShowsTheErrorOnceAndClosesTheDialog) {
+    const QByteArray shipped = "[TipList]\nEnabled=1\nTipCount=2\nTipNum=1\nTip1=one\nTip2=two\n";
+    folder.Write("ZMTips.ini", shipped);
+    const QByteArray user = "[TipList]\nTipNum=1\n";
+    folder.WriteUser("ZMTips.ini", user);
     ASSERT_TRUE(Run([&] {
+        EXPECT_EQ(Memo(), QStringLiteral("two"));
         {
             const SmallFileLimit limit(8);
             Click("Button2");
         }
-        EXPECT_TRUE(dialog.isVisible());
-        EXPECT_EQ(Memo(), QStringLiteral("two"));
+        EXPECT_FALSE(dialog.isVisible());
     }));
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_EQ(boxes.last().kind, MsgKind::Error);
-    EXPECT_EQ(boxes.last().text, QStringLiteral("Cannot create file \"%1\". File too large").arg(folder.Path("ZMTips.ini")));
-    EXPECT_EQ(folder.Read("ZMTips.ini"), before);
+    EXPECT_EQ(boxes.last().text, QStringLiteral("Cannot create file \"%1\". File too large").arg(folder.UserPath("ZMTips.ini")));
+    EXPECT_EQ(folder.ReadUser("ZMTips.ini"), user);
+    EXPECT_EQ(folder.Read("ZMTips.ini"), shipped);
 }
 
 TEST(ShippedTipsTest, CountMatchesTheTipsAndTheFirstStartShowsTipOne) {
