@@ -1,5 +1,5 @@
 #include "PlaneFixture.h"
-#include "support/PixelSum.h"
+#include "support/ReferencePicture.h"
 
 #include "storage/ZMDocumentFile.h"
 #include "storage/ZMXML.h"
@@ -801,14 +801,15 @@ void LoadBenchmarkDocument(PlaneFixture& f) {
 }  // namespace
 
 // The graphs of the plot tests' views and of the benchmark document, drawn onto a cleared
-// plane, against the pixels and the last sampled values looked at and stored for them.
+// plane, against the pictures (tests/data/plot) and the last sampled values looked at and
+// stored for them.
 TEST(Plot, DrawingsKeepTheirPixelsAndLastSampledValues) {
     using Settings = TCoordinateSettings;
     struct Case {
         const char* name;
         int w, h;
         std::function<void(PlaneFixture&)> setUp;
-        uint64_t pixels;
+        const char* picture;
         double x, y, t, a;  // values left in the variable memory
     };
     const auto graphs = [](std::vector<TFunctionObj> list, std::function<void(Settings&)> view = {}) {
@@ -831,52 +832,52 @@ TEST(Plot, DrawingsKeepTheirPixelsAndLastSampledValues) {
         {"y of x: 1/x, tan x, sqrt x, restricted", 460, 460,
          graphs({Graph(0, "1/x"), Styled(Graph(0, "tan(x)"), 1, psDash), Styled(Graph(0, "sqrt(x)"), 2, psSolid),
                  Within(Graph(0, "x/2+1"), 2, 4, 0, 0)}),
-         0x693000f7fc42412eull, 4.000000000000002, 0, 0, 0},
+         "plot/y-of-x.png", 4.000000000000002, 0, 0, 0},
         {"x of y and jumps", 460, 460,
          graphs({Graph(1, "1/y"), Steps(Graph(1, "3*(y>=1.5)+y"), 500, 50, 50, 3),
                  Steps(Graph(0, "15+0*sqrt(x-5)"), 500, 50, 50, 100)}),
-         0x4b3622c73473f25eull, 10.039999999999926, 10.039999999999926, 0, 0},
+         "plot/x-of-y-and-jumps.png", 10.039999999999926, 10.039999999999926, 0, 0},
         {"polar and parametric turns", 460, 460,
          graphs({Steps(polar, 500, 50, 50, 10), param, wide, Styled(Graph(2, "3*cos(4*a)"), 1, psDot)}),
-         0xddefb4eefdb1d256ull, 0, 0, 4.000000000000006, 6.283185307179631},
-        {"implicit circle, thin solid", 460, 460, graphs({Graph(4, "x*x+y*y-25", " =0 ")}), 0x65eb1c25330448b6ull, 10, -5, 0, 0},
+         "plot/polar-and-parametric.png", 0, 0, 4.000000000000006, 6.283185307179631},
+        {"implicit circle, thin solid", 460, 460, graphs({Graph(4, "x*x+y*y-25", " =0 ")}), "plot/implicit-circle-thin.png", 10, -5, 0, 0},
         {"implicit circle, dotted and wide", 460, 460,
          graphs({Styled(Graph(4, "x*x+y*y-25", "=0"), 1, psDot), Styled(Graph(4, "x*x/4+y*y-36", "=0"), 3, psSolid)}),
-         0xda797de276e332a6ull, 10, -7.5, 0, 0},
+         "plot/implicit-circles-dotted-and-wide.png", 10, -7.5, 0, 0},
         {"implicit with failing corners", 460, 460,
          graphs({Graph(4, "ln(x)+y", "=0"), Graph(4, "sqrt(x*x+y*y-9)-2+0*sqrt(y)", "=0"),
                  Graph(4, "1/(x-y)-0.5", "=0")}),
-         0x3a38b838ca4675e3ull, 10, -10, 0, 0},
+         "plot/implicit-failing-corners.png", 10, -10, 0, 0},
         {"implicit sin x*sin y-0.2, restricted", 500, 420,
-         graphs({Within(Graph(4, "sin x*sin y-0.2", "=0"), -7, 5, -3, 9)}), 0x2fb7aeaad9e1a343ull, 5, -3, 0, 0},
+         graphs({Within(Graph(4, "sin x*sin y-0.2", "=0"), -7, 5, -3, 9)}), "plot/implicit-sin-restricted.png", 5, -3, 0, 0},
         {"implicit on very unequal scales", 640, 480,
          graphs({Graph(4, "y-0.005-0.0004*sin(x)", "=0")},
                 [](Settings& s) {
                     s.XInterval = TInterval::CreateRange(1, 0, 10);
                     s.YInterval = TInterval::CreateRange(1, 0, 0.01);
                 }),
-         0x5ab452ca53bd9d66ull, 10, 0, 0, 0},
+         "plot/implicit-unequal-scales.png", 10, 0, 0, 0},
         {"implicit on a power-of-two view", 460, 460,
          graphs({Within(Graph(4, "100*((x-0.0625)^2+(y-0.25)^2)-0.01", "=0"), 0, 0.25, 0, 0.25),
                  Graph(4, "x*x-y*y*y-2", "=0")},
                 powerOfTwo),
-         0xef1fa83194632f16ull, 6.25, -3.125, 0, 0},
+         "plot/implicit-power-of-two-view.png", 6.25, -3.125, 0, 0},
         {"regions: outside a circle, x = y, everything", 460, 460,
          graphs({Graph(4, "x*x+y*y-25", ">0"), Styled(Graph(4, "x-y", "= 0"), 1, psSolid, bsSolid),
                  Steps(Styled(Graph(4, "1", ""), 1, psSolid, bsCross), 500, 4, 4)}),
-         0x29a1e3c6cf2497feull, 10, 10, 0, 0},
+         "plot/regions-circle-line-everything.png", 10, 10, 0, 0},
         {"regions: fine and uneven cells, restricted", 460, 460,
          graphs({Steps(Styled(Graph(4, "sin(x)*cos(y)-0.3", ">0"), 1, psSolid, bsDiagCross), 500, 100, 37),
                  Within(Steps(Styled(Graph(4, "x^2/16+y^2/4-1", "<0"), 1, psSolid, bsFDiagonal), 500, 60, 60), -3, 7,
                         -2, 9)}),
-         0x2748b234ea1779ebull, 7, 9, 0, 0},
+         "plot/regions-fine-uneven-restricted.png", 7, 9, 0, 0},
         {"x right to left, y downwards", 460, 460,
          graphs({Graph(0, "x/3"), Graph(4, "x*x+y*y-25", "=0"), Graph(4, "x+y", ">0"), polar},
                 [](Settings& s) {
                     s.XAxesDirection = 1;
                     s.YAxesDirection = 0;
                 }),
-         0x976e3b6477eae3d3ull, 10, 10, 0, 6.283185307179631},
+         "plot/reversed-axes.png", 10, 10, 0, 6.283185307179631},
         {"odd view and equal scale", 700, 400,
          graphs({Graph(0, "x/3"), Graph(4, "x*x-y*y-1", "=0"), Graph(4, "sin(x*y)", ">0")},
                 [](Settings& s) {
@@ -884,20 +885,20 @@ TEST(Plot, DrawingsKeepTheirPixelsAndLastSampledValues) {
                     s.YInterval = TInterval::CreateRange(1, -3.3, 1.7);
                     s.EqualScaleEnabled = 1;
                 }),
-         0xf83482ae46ce70f3ull, 7.1, 1.7000000000000002, 0, 0},
+         "plot/odd-view-equal-scale.png", 7.1, 1.7000000000000002, 0, 0},
         {"tables", 460, 460,
          [](PlaneFixture& f) {
              f.memory.AddTable(Table(0));
              f.memory.AddTable(Table(1));
          },
-         0x84027325998c107eull, 0, 0, 0, 0},
-        {"the benchmark document", 1280, 960, LoadBenchmarkDocument, 0x2abe3e32ad99428cull, 10, 10, 6.289468492486653, 6.289468492486653},
+         "plot/tables.png", 0, 0, 0, 0},
+        {"the benchmark document", 1280, 960, LoadBenchmarkDocument, "plot/benchmark-document.png", 10, 10, 6.289468492486653, 6.289468492486653},
     };
     for (const Case& c : cases) {
         PlaneFixture f(c.w, c.h);
         c.setUp(f);
         f.DrawObjects();
-        EXPECT_EQ(PixelSum(f.plane.Picture()), c.pixels) << c.name;
+        EXPECT_TRUE(MatchesReferencePicture(f.plane.Picture(), QString::fromLatin1(c.picture))) << c.name;
         const double left[] = {f.vars.GetValue("x"), f.vars.GetValue("y"), f.vars.GetValue("t"), f.vars.GetValue("a")};
         EXPECT_EQ(left[0], c.x) << c.name;
         EXPECT_EQ(left[1], c.y) << c.name;
