@@ -10,6 +10,11 @@ namespace {
 // rest of the way to the edge cannot be seen.
 constexpr double kSettled = 1.0 / 16;
 
+// Toward a pole the smaller magnitude at the bracket's ends at least doubles in this many
+// bisection steps (its ends lie within the bracket's width of the pole); toward a jump of
+// bounded size it stops growing.
+constexpr int kDoublingSteps = 8;
+
 // The value halfway between a and b, also where a + b would overflow.
 double Halfway(double a, double b) { return a / 2 + b / 2; }
 
@@ -167,8 +172,11 @@ bool TCurveWalk::Pole(const TCurveSample& p, const TCurveSample& c, int k) {
     right_.clear();
     TCurveSample lo = p, hi = c;
     bool failed = false;
+    double smaller[kMaxSteps + 1];  // the smaller magnitude at the ends after each step
+    smaller[0] = std::min(std::abs(lo.f[k]), std::abs(hi.f[k]));
     for (int step = 0;; ++step) {
         if (step == kMaxSteps) return false;
+        if (step >= kDoublingSteps && !(smaller[step] >= 2 * smaller[step - kDoublingSteps])) return false;
         const double s = Halfway(lo.s, hi.s);
         if (!StrictlyBetween(s, lo.s, hi.s)) return false;
         const TCurveSample m = at_(s);
@@ -186,6 +194,7 @@ bool TCurveWalk::Pole(const TCurveSample& p, const TCurveSample& c, int k) {
         if (!(std::abs(m.f[k]) > std::abs(end.f[k]))) return false;
         end = m;
         (onLo ? left_ : right_).push_back(m);
+        smaller[step + 1] = std::min(std::abs(lo.f[k]), std::abs(hi.f[k]));
         if (!view_.Contains(lo.x, lo.y) && !view_.Contains(hi.x, hi.y)) break;
     }
     // Held samples run on toward the pole when they grow in its function.

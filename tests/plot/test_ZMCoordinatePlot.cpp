@@ -1215,19 +1215,23 @@ TEST(Plot, NoLineJoinsTheSidesOfAPole) {
 }
 
 TEST(Plot, ACrossingOfZeroIsNoPole) {
-    // A change of sign whose magnitude falls, or stays, as it is bisected is joined as before
-    // wherever the jump test lets it: a steep line, a step and a sine cross the axis drawn.
+    // A change of sign whose magnitude falls, stays or stops growing as it is bisected is
+    // joined as before wherever the jump test lets it: a steep line, a step, a sine and a
+    // sawtooth cross the axis drawn, each change of sign tested with a few evaluations.
     struct Case {
         const char* name;
         TFunctionObj graph;
         double x;  // where the curve crosses y = 0
+        int signChanges;
     };
     TFunctionObj steep = Graph(0, "1000*x");
     steep.PlotParameter.MaxGap = 5000;  // samples 40 apart pass the jump test
     const Case cases[] = {
-        {"a steep line", steep, 0},
-        {"a step from -1 to 1", Graph(0, "(x>0)*2-1"), 0},
-        {"sin x", Graph(0, "sin(x)"), M_PI},
+        {"a steep line", steep, 0, 1},
+        {"a step from -1 to 1", Graph(0, "(x>0)*2-1"), 0, 1},
+        {"sin x", Graph(0, "sin(x)"), M_PI, 7},
+        // its magnitude grows toward each drop, up to 0.5
+        {"a sawtooth", Graph(0, "frac(x)-0.5"), 3, 20},
     };
     for (const Case& c : cases) {
         PlaneFixture f;
@@ -1237,7 +1241,7 @@ TEST(Plot, ACrossingOfZeroIsNoPole) {
         bool inked = false;
         for (int dx = -1; dx <= 1; ++dx) inked = inked || Inked(f.plane.Picture(), p.x + dx, p.y);
         EXPECT_TRUE(inked) << c.name;
-        EXPECT_LT(f.plane.EvaluationCount, 520u) << c.name;
+        EXPECT_LE(f.plane.EvaluationCount, 501u + 10u * c.signChanges) << c.name;
     }
 }
 
