@@ -1,6 +1,7 @@
 #include "plot/ZMCurveWalk.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <utility>
 
@@ -68,7 +69,13 @@ double TCurveWalk::Pixels(const TCurveSample& a, const TCurveSample& b) const {
     return std::max(std::abs(a.x - b.x) * view_.kx, std::abs(a.y - b.y) * view_.ky);
 }
 
+TCurveSample TCurveWalk::At(double s) {
+    --budget_;
+    return at_(s);
+}
+
 void TCurveWalk::Add(const TCurveSample& c) {
+    budget_ += kEvaluationsPerSample;
     if (!havePrev_) {
         havePrev_ = true;
         prev_ = c;
@@ -129,10 +136,10 @@ void TCurveWalk::ReleaseHeld() {
 }
 
 void TCurveWalk::TowardEdge(TCurveSample good, TCurveSample bad, std::vector<TCurveSample>& out) {
-    for (int step = 0; step < kMaxSteps; ++step) {
+    for (int step = 0; step < kMaxSteps && budget_ > 0; ++step) {
         const double s = Halfway(good.s, bad.s);
         if (!StrictlyBetween(s, good.s, bad.s)) return;
-        const TCurveSample m = at_(s);
+        const TCurveSample m = At(s);
         if (!m.ok) {
             bad = m;
             continue;
@@ -172,14 +179,16 @@ bool TCurveWalk::Pole(const TCurveSample& p, const TCurveSample& c, int k) {
     right_.clear();
     TCurveSample lo = p, hi = c;
     bool failed = false;
-    double smaller[kMaxSteps + 1];  // the smaller magnitude at the ends after each step
+    // the smaller magnitude at the ends after the last steps, step i at i % size
+    std::array<double, kDoublingSteps + 1> smaller{};
     smaller[0] = std::min(std::abs(lo.f[k]), std::abs(hi.f[k]));
     for (int step = 0;; ++step) {
-        if (step == kMaxSteps) return false;
-        if (step >= kDoublingSteps && !(smaller[step] >= 2 * smaller[step - kDoublingSteps])) return false;
+        if (step == kMaxSteps || budget_ <= 0) return false;
+        if (step >= kDoublingSteps && !(smaller[step % smaller.size()] >= 2 * smaller[(step - kDoublingSteps) % smaller.size()]))
+            return false;
         const double s = Halfway(lo.s, hi.s);
         if (!StrictlyBetween(s, lo.s, hi.s)) return false;
-        const TCurveSample m = at_(s);
+        const TCurveSample m = At(s);
         if (!m.ok) {
             // Nothing joins the sides: each runs on to the last point that evaluates.
             TowardEdge(lo, m, left_);
@@ -194,7 +203,7 @@ bool TCurveWalk::Pole(const TCurveSample& p, const TCurveSample& c, int k) {
         if (!(std::abs(m.f[k]) > std::abs(end.f[k]))) return false;
         end = m;
         (onLo ? left_ : right_).push_back(m);
-        smaller[step + 1] = std::min(std::abs(lo.f[k]), std::abs(hi.f[k]));
+        smaller[(step + 1) % smaller.size()] = std::min(std::abs(lo.f[k]), std::abs(hi.f[k]));
         if (!view_.Contains(lo.x, lo.y) && !view_.Contains(hi.x, hi.y)) break;
     }
     // Held samples run on toward the pole when they grow in its function.

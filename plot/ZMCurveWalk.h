@@ -48,8 +48,12 @@ public:
     // After the last sample.
     void Finish();
 
-    // Bisection steps at most toward one edge or pole.
-    static constexpr int kMaxSteps = 64;
+    // Bisection steps at most toward one edge or pole: halving a step's width reaches the
+    // smallest double in fewer (ln x runs down to -744 at an edge at 0).
+    static constexpr int kMaxSteps = 1100;
+    // Evaluations between samples: this many per sample, on top of kSpareEvaluations.
+    static constexpr long kEvaluationsPerSample = 16;
+    static constexpr long kSpareEvaluations = 2048;
 
 private:
     // The jump test's join-or-skip: a sample in the view is broken where it fails or jumps too
@@ -73,6 +77,8 @@ private:
     void DrawHeld();
     void ReleaseHeld();
     double Pixels(const TCurveSample& a, const TCurveSample& b) const;
+    // The curve at s between samples, counted against the budget.
+    TCurveSample At(double s);
 
     TCurvePath& path_;
     const TCurveView view_;
@@ -83,6 +89,8 @@ private:
     bool first_ = true;
     bool prevBroken_ = true;
     double px_ = 0, py_ = 0;
+
+    long budget_ = kSpareEvaluations;  // evaluations between samples left
 
     bool havePrev_ = false;
     TCurveSample prev_;

@@ -1,4 +1,5 @@
 #include "PlaneFixture.h"
+#include "plot/ZMCurveWalk.h"
 #include "support/ReferencePicture.h"
 
 #include "storage/ZMDocumentFile.h"
@@ -141,6 +142,7 @@ TEST(Plot, CurvesRunToTheEdgesOfTheirDomains) {
         const char* name;
         TFunctionObj graph;
         std::vector<std::pair<double, double>> ends;  // world points where runs start or end
+        double half = 10;                             // the view is -half .. half both ways
     };
     TFunctionObj polar = Steps(Graph(2, "5+0*sqrt(abs(a-1.025)-0.025)"), 100, 50, 50);
     polar.Interval = TInterval::CreateRange(1, 0, 2);
@@ -150,6 +152,8 @@ TEST(Plot, CurvesRunToTheEdgesOfTheirDomains) {
     const Case cases[] = {
         {"sqrt x from the origin", Graph(0, "sqrt(x)"), {{0, 0}}},
         {"ln x from the bottom of the frame", Graph(0, "ln(x)"), {{std::exp(-10), -10}}},
+        // some 140 halvings of the step toward 0
+        {"ln x zoomed out", Graph(0, "ln(x)"), {{std::exp(-100), -100}}, 100},
         {"a half circle to both ends", Steps(Graph(0, "sqrt(4.5-x*x)"), 50, 50, 50), {{-std::sqrt(4.5), 0}, {std::sqrt(4.5), 0}}},
         {"x of y: sqrt y from the origin", Graph(1, "sqrt(y)"), {{0, 0}}},
         // the jump from a failed sample's value 0 keeps no edge from being drawn
@@ -160,6 +164,8 @@ TEST(Plot, CurvesRunToTheEdgesOfTheirDomains) {
     };
     for (const Case& c : cases) {
         PlaneFixture f;
+        f.plane.Settings.XInterval = TInterval::CreateRange(1, -c.half, c.half);
+        f.plane.Settings.YInterval = TInterval::CreateRange(1, -c.half, c.half);
         f.memory.AddFunction(c.graph);
         f.DrawObjects();
         std::vector<TPoint> ends;
@@ -1057,6 +1063,18 @@ TEST(Plot, HugeStepCountsAreBoundedByThePlanesPixels) {
         draw(capped);
         EXPECT_TRUE(f.plane.Picture() == capped.plane.Picture()) << c.name;
     }
+}
+
+TEST(Plot, EvaluationsBetweenSamplesAreBounded) {
+    // Next to each of its 318 domain edges this curve swings between -1 and 1 ever faster, so
+    // no bisection toward an edge settles; the points looked for between samples are still
+    // bounded by the number of samples.
+    PlaneFixture f;
+    f.memory.AddFunction(Graph(0, "0*sqrt(sin(100*x))+sin(1/sin(100*x))"));
+    f.plane.ClearBackground();
+    f.plane.DrawObjects(&f.memory, f.ops, f.vars, f.consts);
+    const uint64_t samples = 501;
+    EXPECT_LE(f.plane.EvaluationCount, samples * (1 + TCurveWalk::kEvaluationsPerSample) + TCurveWalk::kSpareEvaluations);
 }
 
 TEST(Plot, AViewTooNarrowForAFiniteScaleDrawsNothing) {
