@@ -54,6 +54,8 @@ function(zm_test name)
   target_include_directories(test_${name} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests)
   # Tests find their data files here, whatever the compiler makes of __FILE__.
   target_compile_definitions(test_${name} PRIVATE ZM_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  # What a failing test writes for a look (pictures that differ from their reference).
+  target_compile_definitions(test_${name} PRIVATE ZM_TEST_OUTPUT_DIR="${CMAKE_CURRENT_BINARY_DIR}/output")
   if(A_QT)
     target_link_libraries(test_${name} PRIVATE ${A_DEPS} zm_testsupport GTest::gtest GTest::gmock)
   else()

@@ -130,7 +130,6 @@ private:
     void DrawLegend();
 
     // Sampled curves and relations.
-    struct Sampler;
     // y of x, or x of y when xOfY.
     void DrawExplicit(TFunctionObj& graph, zm::TOperatorLib& operatorLib, zm::TVarMemory& varMemory, zm::TVarMemory& constMemory,
                       bool xOfY);

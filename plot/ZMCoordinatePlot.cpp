@@ -2,6 +2,7 @@
 // relation regions and tables.
 
 #include "plot/ZMCoordinate.h"
+#include "plot/ZMCurveWalk.h"
 
 #include "engine/ZMMath.h"
 #include "engine/ZMNumber.h"
@@ -113,7 +114,7 @@ bool ClipSegment(double x0, double y0, double x1, double y1, const Box& box, dou
 
 // A path of world points drawn as far as it lies within the plot frame: each segment is cut
 // at the frame, and a point outside it starts no line of its own.
-class FramePath {
+class FramePath final : public TCurvePath {
 public:
     explicit FramePath(const WorldMap& map) : map_(map) {
         const TScreenMapping& m = map.Mapping();
@@ -121,14 +122,12 @@ public:
         box_ = {m.l, m.r + 1, m.t, m.b + 1};
     }
 
-    // A new piece starting at (x, y).
-    void Start(double x, double y) {
+    void Start(double x, double y) override {
         at_ = Position(x, y);
         penThere_ = box_.Contains(at_[0], at_[1]);
         if (penThere_) map_.MoveTo(PixelAt(at_[0], at_[1]));
     }
-    // The segment from the last point to (x, y).
-    void To(double x, double y) {
+    void To(double x, double y) override {
         const std::array<double, 2> from = at_, to = Position(x, y);
         at_ = to;
         if (box_.Contains(to[0], to[1]) && box_.Contains(from[0], from[1])) {  // nothing to cut
@@ -178,37 +177,6 @@ void SmoothArc(FramePath& path, const TTableElemObj& a, const TTableElemObj& b, 
 }
 
 }  // namespace
-
-// Join-or-skip state of a sampled curve. A sample in the view is broken where it fails or
-// jumps too far from the previous one; a sample outside it only where it fails, but no
-// segment spans a jump. A good sample joins the previous one unless that one was broken
-// or the two lie too far apart, as far as the segment between them lies within the frame.
-// Every sample becomes the previous one, broken or not.
-struct TCoordinate::Sampler {
-    FramePath path;
-    const Box view;  // in world units
-    double gapX;
-    double gapY;
-    bool first = true;
-    bool prevBroken = true;
-    double px = 0;
-    double py = 0;
-
-    void Sample(double x, double y, bool failed) {
-        const bool jump = !first && (std::abs(x - px) >= gapX || std::abs(y - py) >= gapY);
-        const bool broken = failed || (jump && view.Contains(x, y));
-        if (!broken) {
-            if (prevBroken || jump)
-                path.Start(x, y);
-            else
-                path.To(x, y);
-        }
-        prevBroken = broken;
-        px = x;
-        py = y;
-        first = false;
-    }
-};
 
 namespace {
 
@@ -274,6 +242,38 @@ struct Batch {
         e.CalculateBatch({&bound, 1}, n, values.data(), ok.data());
     }
 };
+
+// A formula at one value of its variable, the memory left as it is; counted in `count`.
+struct OnePoint {
+    TExpCal& e;
+    int slot;
+    std::uint64_t& count;
+
+    bool operator()(double v, double& value) const {
+        const zm::TBatchVariable bound{slot, &v};
+        uint8_t ok = 0;
+        e.CalculateBatch({&bound, 1}, 1, &value, &ok);
+        ++count;
+        return ok != 0;
+    }
+};
+
+// The view, its scale and the jump limits of a sampled curve.
+TCurveView CurveView(const TCoordinateSettings& s, const WorldMap& map, double gapX, double gapY) {
+    const TScreenMapping& m = map.Mapping();
+    return {s.XInterval.Min, s.XInterval.Max, s.YInterval.Min, s.YInterval.Max, std::abs(m.kx), std::abs(m.ky), gapX, gapY};
+}
+
+// A sample of y = f(x), or of x = f(y) when xOfY: v the variable, w the value.
+TCurveSample ExplicitSample(double v, double w, bool ok, bool xOfY) {
+    TCurveSample c;
+    c.s = v;
+    c.x = xOfY ? w : v;
+    c.y = xOfY ? v : w;
+    c.f[0] = w;
+    c.ok = ok;
+    return c;
+}
 
 // A variable of the memory taken once for a drawing: set by name first, which adds it
 // where it is missing, as the drawing always set it; by its index after that.
@@ -341,21 +341,22 @@ void TCoordinate::DrawExplicit(TFunctionObj& graph, TOperatorLib& operatorLib, T
     SaveCanvas();
     graph.GraphStyle.ApplyToCanvas(canvas_);
     const WorldMap map(*this);
-    Sampler smp{FramePath(map), ViewBox(s), pp.MaxGap * dx, pp.MaxGap * dy};
+    FramePath path(map);
+    const OnePoint one{e, slot, EvaluationCount};
+    TCurveWalk walk(path, CurveView(s, map, pp.MaxGap * dx, pp.MaxGap * dy), 1, [&](double v) {
+        double w = 0;
+        const bool ok = one(v, w);
+        return ExplicitSample(v, w, ok, xOfY);
+    });
     auto sweep = Sweep(start, step, [&](double v) { return v <= range.Max && (!restricted || v <= in.Max); });
     std::vector<double> vs(kChunk);
     Batch f{e};
     while (const size_t n = sweep.Fill(vs.data(), kChunk)) {
         f.Run(slot, vs.data(), n);
         EvaluationCount += n;
-        for (size_t i = 0; i < n; ++i) {
-            const double w = f.values[i];
-            if (xOfY)
-                smp.Sample(w, vs[i], !f.ok[i]);
-            else
-                smp.Sample(vs[i], w, !f.ok[i]);
-        }
+        for (size_t i = 0; i < n; ++i) walk.Add(ExplicitSample(vs[i], f.values[i], f.ok[i] != 0, xOfY));
     }
+    walk.Finish();
     varMemory.SetValueAt(slot, sweep.v);
     RestoreCanvas();
 }
@@ -377,7 +378,23 @@ void TCoordinate::DrawParametric(TFunctionObj& graph, TOperatorLib& operatorLib,
     SaveCanvas();
     graph.GraphStyle.ApplyToCanvas(canvas_);
     const WorldMap map(*this);
-    Sampler smp{FramePath(map), ViewBox(s), pp.MaxGap * dx, pp.MaxGap * dy};
+    FramePath path(map);
+    // both coordinates are looked at for poles
+    const auto sample = [](double t, double x, double y, bool ok) {
+        TCurveSample c;
+        c.s = t;
+        c.x = c.f[0] = x;
+        c.y = c.f[1] = y;
+        c.ok = ok;
+        return c;
+    };
+    const OnePoint onex{ex, slot, EvaluationCount}, oney{ey, slot, EvaluationCount};
+    TCurveWalk walk(path, CurveView(s, map, pp.MaxGap * dx, pp.MaxGap * dy), 2, [&](double t) {
+        double x = 0, y = 0;
+        const bool okx = onex(t, x);
+        const bool oky = oney(t, y);
+        return sample(t, x, y, okx && oky);
+    });
     auto sweep = Sweep(in.Min, dt, [&](double t) { return t <= in.Max; });
     std::vector<double> ts(kChunk);
     Batch fx{ex}, fy{ey};
@@ -385,10 +402,9 @@ void TCoordinate::DrawParametric(TFunctionObj& graph, TOperatorLib& operatorLib,
         fx.Run(slot, ts.data(), n);
         fy.Run(slot, ts.data(), n);
         EvaluationCount += 2 * n;
-        for (size_t i = 0; i < n; ++i) {
-            smp.Sample(fx.values[i], fy.values[i], !fx.ok[i] || !fy.ok[i]);
-        }
+        for (size_t i = 0; i < n; ++i) walk.Add(sample(ts[i], fx.values[i], fy.values[i], fx.ok[i] && fy.ok[i]));
     }
+    walk.Finish();
     varMemory.SetValueAt(slot, sweep.v);
     RestoreCanvas();
 }
@@ -411,25 +427,37 @@ void TCoordinate::DrawPolar(TFunctionObj& graph, TOperatorLib& operatorLib, TVar
     SaveCanvas();
     graph.GraphStyle.ApplyToCanvas(canvas_);
     const WorldMap map(*this);
-    Sampler smp{FramePath(map), ViewBox(s), pp.MaxGap * dx, pp.MaxGap * dy};
+    FramePath path(map);
+    const auto sample = [](double a, double x, double y, double r, bool ok) {
+        TCurveSample c;
+        c.s = a;
+        c.x = x;
+        c.y = y;
+        c.f[0] = r;
+        c.ok = ok;
+        return c;
+    };
+    const OnePoint one{e, slot, EvaluationCount};
+    TCurveWalk walk(path, CurveView(s, map, pp.MaxGap * dx, pp.MaxGap * dy), 1, [&](double a) {
+        double r = 0;
+        const bool ok = one(a, r);
+        return sample(a, std::cos(a) * r, std::sin(a) * r, r, ok);
+    });
     auto sweep = Sweep(start, da, [&](double a) { return a <= amax; });
     std::vector<double> as(kChunk), xs(kChunk), ys(kChunk);
     Batch f{e};
-    double x = 0, y = 0;  // a failed evaluation keeps the previous point
     while (const size_t n = sweep.Fill(as.data(), kChunk)) {
         f.Run(slot, as.data(), n);
         EvaluationCount += n;
-        // the points first, then the drawing: no drawing comes between the sines
+        // the points first, then the drawing: no drawing comes between the sines (a failed
+        // sample's value is 0; its point is never drawn)
         for (size_t i = 0; i < n; ++i) {
-            if (f.ok[i]) {
-                x = std::cos(as[i]) * f.values[i];
-                y = std::sin(as[i]) * f.values[i];
-            }
-            xs[i] = x;
-            ys[i] = y;
+            xs[i] = std::cos(as[i]) * f.values[i];
+            ys[i] = std::sin(as[i]) * f.values[i];
         }
-        for (size_t i = 0; i < n; ++i) smp.Sample(xs[i], ys[i], !f.ok[i]);
+        for (size_t i = 0; i < n; ++i) walk.Add(sample(as[i], xs[i], ys[i], f.values[i], f.ok[i] != 0));
     }
+    walk.Finish();
     varMemory.SetValueAt(slot, sweep.v);
     RestoreCanvas();
 }

@@ -6,7 +6,7 @@
 #include <QPalette>
 #include <gtest/gtest.h>
 
-#include "support/PixelSum.h"
+#include "support/ReferencePicture.h"
 
 #include <climits>
 #include <cmath>
@@ -271,7 +271,8 @@ TEST(Canvas, ThinLinesAreTheSameOnEveryImageFormat) {
 TEST(Canvas, ThinPolylinesKeepTheirPixels) {
     // Polylines of every thin pen style and a few colours: mostly marks of a few pixels in
     // every direction, some zero-length steps and some long runs far out of the image;
-    // against stored pixels, in copy and in not-xor mode, on every image format.
+    // against stored pictures (tests/data/platform), in copy and in not-xor mode, on every
+    // image format.
     const auto draw = [](QImage::Format format, uint8_t mode) {
         QImage img(240, 160, format);
         img.fill(Qt::white);
@@ -302,13 +303,13 @@ TEST(Canvas, ThinPolylinesKeepTheirPixels) {
     };
     struct Case {
         uint8_t mode;
-        uint64_t pixels;
+        const char* picture;
     };
-    const Case cases[] = {{pmCopy, 0x3452bb1cd84b2c08ull}, {pmNotXor, 0x95d7da3043f78f47ull}};
+    const Case cases[] = {{pmCopy, "platform/thin-polylines-copy.png"}, {pmNotXor, "platform/thin-polylines-not-xor.png"}};
     for (const Case& c : cases)
         for (QImage::Format f : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied, QImage::Format_RGB888}) {
             const QImage img = draw(f, c.mode);
-            EXPECT_EQ(PixelSum(img), c.pixels) << int(c.mode) << " format " << int(f);
+            EXPECT_TRUE(MatchesReferencePicture(img, QString::fromLatin1(c.picture))) << int(c.mode) << " format " << int(f);
         }
 }
 

@@ -1,5 +1,6 @@
 #include "PlaneFixture.h"
-#include "support/PixelSum.h"
+#include "plot/ZMCurveWalk.h"
+#include "support/ReferencePicture.h"
 
 #include "storage/ZMDocumentFile.h"
 #include "storage/ZMXML.h"
@@ -23,6 +24,14 @@ TFunctionObj Graph(int kind, const std::string& exp, const std::string& addExp =
     f.ShowEnabled = 1;
     f.GraphStyle.LineColor = kInk;
     return f;
+}
+
+TFunctionObj Steps(TFunctionObj g, int32_t steps, int32_t onX, int32_t onY, double maxGap = 300) {
+    g.PlotParameter.Steps = steps;
+    g.PlotParameter.StepsOnX = onX;
+    g.PlotParameter.StepsOnY = onY;
+    g.PlotParameter.MaxGap = maxGap;
+    return g;
 }
 
 // Polyline runs of the graph's pen: each starts at a MoveTo.
@@ -125,21 +134,57 @@ TEST(Plot, JumpTestAndFirstSample) {
     }
 }
 
-TEST(Plot, AFailedSampleCountsAsZeroForTheNextJumpTest) {
-    // y = 15 right of x = 5, failing left of it; limit in y is 100 * 40 / 500 = 8.
-    PlaneFixture f;
-    f.plane.Settings.YInterval = TInterval::CreateRange(1, -20, 20);
-    TFunctionObj g = Graph(0, "15+0*sqrt(x-5)");
-    g.PlotParameter.MaxGap = 100;
-    f.memory.AddFunction(g);
-    f.DrawObjects();
-    const auto runs = Runs(f);
-    ASSERT_EQ(runs.size(), 1u);
-    // the first good sample (x = 5) jumps from y = 0 and is dropped; the run starts one step later
-    const double dx = 20.0 / 500;
-    double x = -10;
-    while (x < 5) x += dx;
-    EXPECT_EQ(runs[0][0], f.plane.WorldToScreen(x + dx, 15));
+TEST(Plot, CurvesRunToTheEdgesOfTheirDomains) {
+    // Where a formula stops evaluating between two samples the curve runs on to the last
+    // point that does, or to where it leaves the frame: the samples next to each edge lie
+    // pixels away from it here.
+    struct Case {
+        const char* name;
+        TFunctionObj graph;
+        std::vector<std::pair<double, double>> ends;  // world points where runs start or end
+        double half = 10;                             // the view is -half .. half both ways
+    };
+    TFunctionObj polar = Steps(Graph(2, "5+0*sqrt(abs(a-1.025)-0.025)"), 100, 50, 50);
+    polar.Interval = TInterval::CreateRange(1, 0, 2);
+    TFunctionObj param = Steps(Graph(3, "5*cos(t)+0*sqrt(t-3)", "5*sin(t)"), 100, 50, 50);
+    param.Interval = TInterval::CreateRange(1, 0, 2 * M_PI);
+    const double a1 = 1, a2 = 1.05;  // the polar gap's edges
+    const Case cases[] = {
+        {"sqrt x from the origin", Graph(0, "sqrt(x)"), {{0, 0}}},
+        {"ln x from the bottom of the frame", Graph(0, "ln(x)"), {{std::exp(-10), -10}}},
+        // some 140 halvings of the step toward 0
+        {"ln x zoomed out", Graph(0, "ln(x)"), {{std::exp(-100), -100}}, 100},
+        {"a half circle to both ends", Steps(Graph(0, "sqrt(4.5-x*x)"), 50, 50, 50), {{-std::sqrt(4.5), 0}, {std::sqrt(4.5), 0}}},
+        {"x of y: sqrt y from the origin", Graph(1, "sqrt(y)"), {{0, 0}}},
+        // the jump from a failed sample's value 0 keeps no edge from being drawn
+        {"a line from where it begins", Steps(Graph(0, "5+0*sqrt(x-5)"), 100, 50, 50, 10), {{5, 5}}},
+        {"polar: a gap between its edges", polar,
+         {{5 * std::cos(a1), 5 * std::sin(a1)}, {5 * std::cos(a2), 5 * std::sin(a2)}}},
+        {"parametric: from where X(t) begins", param, {{5 * std::cos(3.0), 5 * std::sin(3.0)}}},
+    };
+    for (const Case& c : cases) {
+        PlaneFixture f;
+        f.plane.Settings.XInterval = TInterval::CreateRange(1, -c.half, c.half);
+        f.plane.Settings.YInterval = TInterval::CreateRange(1, -c.half, c.half);
+        f.memory.AddFunction(c.graph);
+        f.DrawObjects();
+        std::vector<TPoint> ends;
+        for (const auto& run : Runs(f)) {
+            ends.push_back(run.front());
+            ends.push_back(run.back());
+        }
+        const QImage& img = f.plane.Picture();
+        for (const auto& [x, y] : c.ends) {
+            const TPoint want = f.plane.WorldToScreen(x, y);
+            const auto near = [&](TPoint p) { return std::abs(p.x - want.x) <= 1 && std::abs(p.y - want.y) <= 1; };
+            EXPECT_TRUE(std::any_of(ends.begin(), ends.end(), near)) << c.name << ": no run ends at (" << x << ", " << y << ")";
+            // a run's last pixel is left out, as LineTo leaves it
+            bool inked = false;
+            for (int dy = -2; dy <= 2; ++dy)
+                for (int dx = -2; dx <= 2; ++dx) inked = inked || Inked(img, want.x + dx, want.y + dy);
+            EXPECT_TRUE(inked) << c.name << ": no ink at (" << x << ", " << y << ")";
+        }
+    }
 }
 
 TEST(Plot, RestrictedIntervalsAndTheLastSampledValue) {
@@ -638,22 +683,7 @@ TEST(Plot, SampledVariableKeepsTheFirstValueBeyondTheRange) {
     }
 }
 
-TEST(Plot, PolarFailureKeepsThePreviousPointForTheJumpTest) {
-    // r = 5 fails for a in (1, 1.05); a limit of 0.4 lets the circle resume at once
-    // (jump from the last good point), where (0, 0) would have broken one more sample.
-    PlaneFixture f;
-    TFunctionObj g = Graph(2, "5+0*sqrt(abs(a-1.025)-0.025)");
-    g.Interval = TInterval::CreateRange(1, 0, 2);
-    g.PlotParameter.MaxGap = 10;  // 10 * 20 / 500 = 0.4
-    f.memory.AddFunction(g);
-    f.DrawObjects();
-    const auto runs = Runs(f);
-    ASSERT_EQ(runs.size(), 2u);
-    const double da = 2 * M_PI / 500;
-    double a = 0;
-    while (!(std::abs(a - 1.025) - 0.025 >= 0 && a > 1)) a += da;
-    EXPECT_EQ(runs[1].front(), f.plane.WorldToScreen(5 * std::cos(a), 5 * std::sin(a)));
-
+TEST(Plot, PolarHalfTurnRunsOverTheTop) {
     // Interval 0..1 is a half turn: from (5, 0) over the top to (-5, 0)
     PlaneFixture h;
     TFunctionObj half = Graph(2, "5");
@@ -773,14 +803,6 @@ TFunctionObj Within(TFunctionObj g, double x0, double x1, double y0, double y1) 
     return g;
 }
 
-TFunctionObj Steps(TFunctionObj g, int32_t steps, int32_t onX, int32_t onY, double maxGap = 300) {
-    g.PlotParameter.Steps = steps;
-    g.PlotParameter.StepsOnX = onX;
-    g.PlotParameter.StepsOnY = onY;
-    g.PlotParameter.MaxGap = maxGap;
-    return g;
-}
-
 TTableObj Table(uint8_t smooth) {
     TTableObj t;
     t.ShowEnabled = 1;
@@ -801,14 +823,15 @@ void LoadBenchmarkDocument(PlaneFixture& f) {
 }  // namespace
 
 // The graphs of the plot tests' views and of the benchmark document, drawn onto a cleared
-// plane, against the pixels and the last sampled values looked at and stored for them.
+// plane, against the pictures (tests/data/plot) and the last sampled values looked at and
+// stored for them.
 TEST(Plot, DrawingsKeepTheirPixelsAndLastSampledValues) {
     using Settings = TCoordinateSettings;
     struct Case {
         const char* name;
         int w, h;
         std::function<void(PlaneFixture&)> setUp;
-        uint64_t pixels;
+        const char* picture;
         double x, y, t, a;  // values left in the variable memory
     };
     const auto graphs = [](std::vector<TFunctionObj> list, std::function<void(Settings&)> view = {}) {
@@ -831,52 +854,52 @@ TEST(Plot, DrawingsKeepTheirPixelsAndLastSampledValues) {
         {"y of x: 1/x, tan x, sqrt x, restricted", 460, 460,
          graphs({Graph(0, "1/x"), Styled(Graph(0, "tan(x)"), 1, psDash), Styled(Graph(0, "sqrt(x)"), 2, psSolid),
                  Within(Graph(0, "x/2+1"), 2, 4, 0, 0)}),
-         0x693000f7fc42412eull, 4.000000000000002, 0, 0, 0},
+         "plot/y-of-x.png", 4.000000000000002, 0, 0, 0},
         {"x of y and jumps", 460, 460,
          graphs({Graph(1, "1/y"), Steps(Graph(1, "3*(y>=1.5)+y"), 500, 50, 50, 3),
                  Steps(Graph(0, "15+0*sqrt(x-5)"), 500, 50, 50, 100)}),
-         0x4b3622c73473f25eull, 10.039999999999926, 10.039999999999926, 0, 0},
+         "plot/x-of-y-and-jumps.png", 10.039999999999926, 10.039999999999926, 0, 0},
         {"polar and parametric turns", 460, 460,
          graphs({Steps(polar, 500, 50, 50, 10), param, wide, Styled(Graph(2, "3*cos(4*a)"), 1, psDot)}),
-         0xddefb4eefdb1d256ull, 0, 0, 4.000000000000006, 6.283185307179631},
-        {"implicit circle, thin solid", 460, 460, graphs({Graph(4, "x*x+y*y-25", " =0 ")}), 0x65eb1c25330448b6ull, 10, -5, 0, 0},
+         "plot/polar-and-parametric.png", 0, 0, 4.000000000000006, 6.283185307179631},
+        {"implicit circle, thin solid", 460, 460, graphs({Graph(4, "x*x+y*y-25", " =0 ")}), "plot/implicit-circle-thin.png", 10, -5, 0, 0},
         {"implicit circle, dotted and wide", 460, 460,
          graphs({Styled(Graph(4, "x*x+y*y-25", "=0"), 1, psDot), Styled(Graph(4, "x*x/4+y*y-36", "=0"), 3, psSolid)}),
-         0xda797de276e332a6ull, 10, -7.5, 0, 0},
+         "plot/implicit-circles-dotted-and-wide.png", 10, -7.5, 0, 0},
         {"implicit with failing corners", 460, 460,
          graphs({Graph(4, "ln(x)+y", "=0"), Graph(4, "sqrt(x*x+y*y-9)-2+0*sqrt(y)", "=0"),
                  Graph(4, "1/(x-y)-0.5", "=0")}),
-         0x3a38b838ca4675e3ull, 10, -10, 0, 0},
+         "plot/implicit-failing-corners.png", 10, -10, 0, 0},
         {"implicit sin x*sin y-0.2, restricted", 500, 420,
-         graphs({Within(Graph(4, "sin x*sin y-0.2", "=0"), -7, 5, -3, 9)}), 0x2fb7aeaad9e1a343ull, 5, -3, 0, 0},
+         graphs({Within(Graph(4, "sin x*sin y-0.2", "=0"), -7, 5, -3, 9)}), "plot/implicit-sin-restricted.png", 5, -3, 0, 0},
         {"implicit on very unequal scales", 640, 480,
          graphs({Graph(4, "y-0.005-0.0004*sin(x)", "=0")},
                 [](Settings& s) {
                     s.XInterval = TInterval::CreateRange(1, 0, 10);
                     s.YInterval = TInterval::CreateRange(1, 0, 0.01);
                 }),
-         0x5ab452ca53bd9d66ull, 10, 0, 0, 0},
+         "plot/implicit-unequal-scales.png", 10, 0, 0, 0},
         {"implicit on a power-of-two view", 460, 460,
          graphs({Within(Graph(4, "100*((x-0.0625)^2+(y-0.25)^2)-0.01", "=0"), 0, 0.25, 0, 0.25),
                  Graph(4, "x*x-y*y*y-2", "=0")},
                 powerOfTwo),
-         0xef1fa83194632f16ull, 6.25, -3.125, 0, 0},
+         "plot/implicit-power-of-two-view.png", 6.25, -3.125, 0, 0},
         {"regions: outside a circle, x = y, everything", 460, 460,
          graphs({Graph(4, "x*x+y*y-25", ">0"), Styled(Graph(4, "x-y", "= 0"), 1, psSolid, bsSolid),
                  Steps(Styled(Graph(4, "1", ""), 1, psSolid, bsCross), 500, 4, 4)}),
-         0x29a1e3c6cf2497feull, 10, 10, 0, 0},
+         "plot/regions-circle-line-everything.png", 10, 10, 0, 0},
         {"regions: fine and uneven cells, restricted", 460, 460,
          graphs({Steps(Styled(Graph(4, "sin(x)*cos(y)-0.3", ">0"), 1, psSolid, bsDiagCross), 500, 100, 37),
                  Within(Steps(Styled(Graph(4, "x^2/16+y^2/4-1", "<0"), 1, psSolid, bsFDiagonal), 500, 60, 60), -3, 7,
                         -2, 9)}),
-         0x2748b234ea1779ebull, 7, 9, 0, 0},
+         "plot/regions-fine-uneven-restricted.png", 7, 9, 0, 0},
         {"x right to left, y downwards", 460, 460,
          graphs({Graph(0, "x/3"), Graph(4, "x*x+y*y-25", "=0"), Graph(4, "x+y", ">0"), polar},
                 [](Settings& s) {
                     s.XAxesDirection = 1;
                     s.YAxesDirection = 0;
                 }),
-         0x976e3b6477eae3d3ull, 10, 10, 0, 6.283185307179631},
+         "plot/reversed-axes.png", 10, 10, 0, 6.283185307179631},
         {"odd view and equal scale", 700, 400,
          graphs({Graph(0, "x/3"), Graph(4, "x*x-y*y-1", "=0"), Graph(4, "sin(x*y)", ">0")},
                 [](Settings& s) {
@@ -884,20 +907,20 @@ TEST(Plot, DrawingsKeepTheirPixelsAndLastSampledValues) {
                     s.YInterval = TInterval::CreateRange(1, -3.3, 1.7);
                     s.EqualScaleEnabled = 1;
                 }),
-         0xf83482ae46ce70f3ull, 7.1, 1.7000000000000002, 0, 0},
+         "plot/odd-view-equal-scale.png", 7.1, 1.7000000000000002, 0, 0},
         {"tables", 460, 460,
          [](PlaneFixture& f) {
              f.memory.AddTable(Table(0));
              f.memory.AddTable(Table(1));
          },
-         0x84027325998c107eull, 0, 0, 0, 0},
-        {"the benchmark document", 1280, 960, LoadBenchmarkDocument, 0x2abe3e32ad99428cull, 10, 10, 6.289468492486653, 6.289468492486653},
+         "plot/tables.png", 0, 0, 0, 0},
+        {"the benchmark document", 1280, 960, LoadBenchmarkDocument, "plot/benchmark-document.png", 10, 10, 6.289468492486653, 6.289468492486653},
     };
     for (const Case& c : cases) {
         PlaneFixture f(c.w, c.h);
         c.setUp(f);
         f.DrawObjects();
-        EXPECT_EQ(PixelSum(f.plane.Picture()), c.pixels) << c.name;
+        EXPECT_TRUE(MatchesReferencePicture(f.plane.Picture(), QString::fromLatin1(c.picture))) << c.name;
         const double left[] = {f.vars.GetValue("x"), f.vars.GetValue("y"), f.vars.GetValue("t"), f.vars.GetValue("a")};
         EXPECT_EQ(left[0], c.x) << c.name;
         EXPECT_EQ(left[1], c.y) << c.name;
@@ -1000,6 +1023,9 @@ TEST(Plot, HugeStepCountsAreBoundedByThePlanesPixels) {
     constexpr int32_t kHuge = 2147483647;
     const int side = 200;  // the plot rectangle of the default view: 140 pixels a side
     const int32_t curveCap = 256 * side;
+    // Beyond its samples a curve evaluates a few points at each of its few changes of sign
+    // (the test for a pole between samples).
+    const uint32_t curveMost = curveCap + 2u + 50u;
     struct Case {
         const char* name;
         TFunctionObj graph;
@@ -1011,10 +1037,10 @@ TEST(Plot, HugeStepCountsAreBoundedByThePlanesPixels) {
     TFunctionObj param = Steps(Graph(3, "6*cos(3*t)", "6*sin(2*t)"), kHuge, 50, 50);
     param.Interval = TInterval::CreateRange(1, 0, 7);
     const Case cases[] = {
-        {"y of x", Steps(Graph(0, "sin(3*x)*5"), kHuge, 50, 50), curveCap + 2u, curveCap, 50, 50},
-        {"x of y", Steps(Graph(1, "y^3/50-y"), kHuge, 50, 50), curveCap + 2u, curveCap, 50, 50},
-        {"polar", polar, curveCap + 2u, curveCap, 50, 50},
-        {"parametric", param, 2 * (curveCap + 2u), curveCap, 50, 50},
+        {"y of x", Steps(Graph(0, "sin(3*x)*5"), kHuge, 50, 50), curveMost, curveCap, 50, 50},
+        {"x of y", Steps(Graph(1, "y^3/50-y"), kHuge, 50, 50), curveMost, curveCap, 50, 50},
+        {"polar", polar, curveMost, curveCap, 50, 50},
+        {"parametric", param, 2 * curveMost, curveCap, 50, 50},
         {"region", Steps(Graph(4, "sin(x)*cos(y)-0.3", ">0"), 500, kHuge, kHuge), 142u * 142u, 500, 140, 140},
         {"region, one count huge", Steps(Graph(4, "x*x+y*y-25", "<0"), 500, 20, kHuge), 22u * 142u, 500, 20, 140},
     };
@@ -1037,6 +1063,18 @@ TEST(Plot, HugeStepCountsAreBoundedByThePlanesPixels) {
         draw(capped);
         EXPECT_TRUE(f.plane.Picture() == capped.plane.Picture()) << c.name;
     }
+}
+
+TEST(Plot, EvaluationsBetweenSamplesAreBounded) {
+    // Next to each of its 318 domain edges this curve swings between -1 and 1 ever faster, so
+    // no bisection toward an edge settles; the points looked for between samples are still
+    // bounded by the number of samples.
+    PlaneFixture f;
+    f.memory.AddFunction(Graph(0, "0*sqrt(sin(100*x))+sin(1/sin(100*x))"));
+    f.plane.ClearBackground();
+    f.plane.DrawObjects(&f.memory, f.ops, f.vars, f.consts);
+    const uint64_t samples = 501;
+    EXPECT_LE(f.plane.EvaluationCount, samples * (1 + TCurveWalk::kEvaluationsPerSample) + TCurveWalk::kSpareEvaluations);
 }
 
 TEST(Plot, AViewTooNarrowForAFiniteScaleDrawsNothing) {
@@ -1068,36 +1106,160 @@ TEST(Plot, AViewTooNarrowForAFiniteScaleDrawsNothing) {
 }
 
 
-TEST(Plot, TanBranchesReachTheTopAndBottomOfTheFrame) {
-    PlaneFixture f;
-    f.memory.AddFunction(Graph(0, "tan(x)"));
-    f.DrawObjects();
-    const QImage& img = f.plane.Picture();
-    const Frame fr = PlotFrame(f.plane);
-    // the branches between the poles in view, with the frame rows each one runs to
-    struct Branch {
-        double from, to;
-        bool top, bottom;
+TEST(Plot, BranchesRunToTheFrameOnBothSidesOfAPole) {
+    // Between two poles in view a branch runs to the frame at each pole, on the side its
+    // values head for there; on the default view and zoomed out, where the samples next to a
+    // pole lie far apart.
+    struct Case {
+        const char* name;
+        int kind;            // 0 y of x, 1 x of y
+        const char* exp;
+        bool rising;         // the values grow from pole to pole
+        std::vector<double> poles;
     };
-    const double p = M_PI / 2;
-    const Branch branches[] = {{-10, -5 * p, true, false}, {-5 * p, -3 * p, true, true}, {-3 * p, -p, true, true},
-                               {-p, p, true, true},        {p, 3 * p, true, true},       {3 * p, 5 * p, true, true},
-                               {5 * p, 10, false, true}};
-    for (const Branch& br : branches) {
-        const int x0 = f.plane.WorldToScreen(br.from, 0).x + 1, x1 = f.plane.WorldToScreen(br.to, 0).x - 1;
-        int top = img.height(), bottom = -1;
-        for (int x = std::max(x0, fr.l); x <= std::min(x1, fr.r); ++x)
-            for (int y = 0; y < img.height(); ++y)
-                if (Inked(img, x, y)) {
-                    top = std::min(top, y);
-                    bottom = std::max(bottom, y);
+    std::vector<double> tanPoles;
+    for (int k = -7; k <= 6; ++k) tanPoles.push_back((k + 0.5) * M_PI);
+    const Case cases[] = {
+        {"tan x", 0, "tan(x)", true, tanPoles},
+        {"1/x", 0, "1/x", false, {0}},
+        {"x of y: tan y", 1, "tan(y)", true, tanPoles},
+        {"x of y: 1/y", 1, "1/y", false, {0}},
+    };
+    for (double half : {10.0, 20.0})
+        for (const Case& c : cases) {
+            PlaneFixture f;
+            f.plane.Settings.XInterval = TInterval::CreateRange(1, -half, half);
+            f.plane.Settings.YInterval = TInterval::CreateRange(1, -half, half);
+            f.memory.AddFunction(Graph(c.kind, c.exp));
+            f.DrawObjects();
+            const QImage& img = f.plane.Picture();
+            const Frame fr = PlotFrame(f.plane);
+            const bool xOfY = c.kind == 1;
+            // the branches' bounds along the free variable's axis, in pixels
+            std::vector<int> bounds{xOfY ? fr.b : fr.l};
+            for (double p : c.poles)
+                if (std::abs(p) < half) bounds.push_back(xOfY ? f.plane.WorldToScreen(0, p).y : f.plane.WorldToScreen(p, 0).x);
+            bounds.push_back(xOfY ? fr.t : fr.r);
+            for (size_t i = 0; i + 1 < bounds.size(); ++i) {
+                // the extreme inked positions across the free axis within the branch's band
+                int lo = 1 << 20, hi = -1;
+                for (int u = std::min(bounds[i], bounds[i + 1]); u <= std::max(bounds[i], bounds[i + 1]); ++u)
+                    for (int v = xOfY ? fr.l : fr.t; v <= (xOfY ? fr.r : fr.b); ++v)
+                        if (xOfY ? Inked(img, v, u) : Inked(img, u, v)) {
+                            lo = std::min(lo, v);
+                            hi = std::max(hi, v);
+                        }
+                // in pixels, large values lie at the top (low rows) or on the right
+                const int big = xOfY ? fr.r : fr.t, small = xOfY ? fr.l : fr.b;
+                const bool reachesBig = xOfY ? hi >= big - 1 : lo <= big + 1;
+                const bool reachesSmall = xOfY ? lo <= small + 1 : hi >= small - 1;
+                // at the pole ending the branch the values head up when rising, at the one
+                // starting it down
+                bool wantBig = false, wantSmall = false;
+                if (i + 2 < bounds.size()) (c.rising ? wantBig : wantSmall) = true;
+                if (i > 0) (c.rising ? wantSmall : wantBig) = true;
+                const std::string where = std::string(c.name) + " on +-" + std::to_string(int(half)) + ", branch " + std::to_string(i);
+                if (wantBig) {
+                    EXPECT_TRUE(reachesBig) << where << ": stops at " << (xOfY ? hi : lo);
                 }
-        if (br.top) {
-            EXPECT_LE(top, fr.t + 1) << "branch " << br.from << " .. " << br.to;
+                if (wantSmall) {
+                    EXPECT_TRUE(reachesSmall) << where << ": stops at " << (xOfY ? lo : hi);
+                }
+            }
         }
-        if (br.bottom) {
-            EXPECT_GE(bottom, fr.b - 1) << "branch " << br.from << " .. " << br.to;
+}
+
+TEST(Plot, NoLineJoinsTheSidesOfAPole) {
+    // With few samples, or a large jump limit, the samples next to a pole are close enough in
+    // value to pass the jump test. A line joining them would cross a box about the pole that
+    // the curve itself never enters; the sides still run to the frame.
+    constexpr unsigned kLeft = 1, kRight = 2, kTop = 4, kBottom = 8;
+    struct Box {
+        double x0, x1, y0, y1;
+    };
+    struct Case {
+        const char* name;
+        TFunctionObj graph;
+        double half;  // the view is -half .. half both ways
+        std::vector<Box> empty;
+        unsigned sides;
+    };
+    std::vector<Box> tanPoles, tanPolesNear;
+    for (int k = -3; k <= 2; ++k) {
+        const double p = (k + 0.5) * M_PI;
+        tanPoles.push_back({p - 0.4, p + 0.4, -2, 2});
+        if (std::abs(p) < 20) tanPolesNear.push_back({p - 0.1, p + 0.1, -4, 4});
+    }
+    // r = tan a runs up and down the line x = 1 on either side of its pole at a = pi/2
+    TFunctionObj polar = Steps(Graph(2, "tan(a)"), 50, 50, 50);
+    polar.Interval = TInterval::CreateRange(1, 0, 0.98);
+    TFunctionObj param = Steps(Graph(3, "t", "1/(t-0.1)"), 50, 50, 50);
+    param.Interval = TInterval::CreateRange(1, -10, 10);
+    TFunctionObj wideGap = Graph(0, "1/(x-0.1)");
+    wideGap.PlotParameter.MaxGap = 5000;
+    const Case cases[] = {
+        {"tan x, 50 steps", Steps(Graph(0, "tan(x)"), 50, 50, 50), 10, tanPoles, kTop | kBottom},
+        {"1/(x-0.1), 50 steps", Steps(Graph(0, "1/(x-0.1)"), 50, 50, 50), 10, {{-0.3, 0.5, -2, 2}}, kTop | kBottom},
+        {"1/(x-0.1), no jump limit", wideGap, 10, {{-0.3, 0.5, -2, 2}}, kTop | kBottom},
+        {"x of y: 1/(y-0.1), 50 steps", Steps(Graph(1, "1/(y-0.1)"), 50, 50, 50), 10, {{-2, 2, -0.3, 0.5}}, kLeft | kRight},
+        {"polar tan a, 50 steps", polar, 10, {{0.75, 1.25, -0.25, 0.25}}, kTop | kBottom},
+        {"parametric t, 1/(t-0.1), 50 steps", param, 10, {{-0.3, 0.5, -2, 2}}, kTop | kBottom},
+        {"tan x on +-20", Graph(0, "tan(x)"), 20, tanPolesNear, kTop | kBottom},
+        {"1/x on +-20", Graph(0, "1/x"), 20, {{-0.1, 0.1, -4, 4}}, kTop | kBottom},
+    };
+    for (const Case& c : cases) {
+        PlaneFixture f;
+        f.plane.Settings.XInterval = TInterval::CreateRange(1, -c.half, c.half);
+        f.plane.Settings.YInterval = TInterval::CreateRange(1, -c.half, c.half);
+        f.memory.AddFunction(c.graph);
+        f.DrawObjects();
+        const QImage& img = f.plane.Picture();
+        for (const Box& b : c.empty) {
+            const TPoint p = f.plane.WorldToScreen(b.x0, b.y1), q = f.plane.WorldToScreen(b.x1, b.y0);
+            int inked = 0;
+            for (int y = p.y; y <= q.y; ++y)
+                for (int x = p.x; x <= q.x; ++x) inked += Inked(img, x, y);
+            EXPECT_EQ(inked, 0) << c.name << ": ink about (" << (b.x0 + b.x1) / 2 << ", " << (b.y0 + b.y1) / 2 << ")";
         }
+        const Frame fr = PlotFrame(f.plane);
+        unsigned reached = 0;
+        for (int y = fr.t; y <= fr.b; ++y)
+            for (int x = fr.l; x <= fr.r; ++x)
+                if (Inked(img, x, y))
+                    reached |= (x <= fr.l + 1 ? kLeft : 0u) | (x >= fr.r - 1 ? kRight : 0u) | (y <= fr.t + 1 ? kTop : 0u) |
+                               (y >= fr.b - 1 ? kBottom : 0u);
+        EXPECT_EQ(reached & c.sides, c.sides) << c.name;
+    }
+}
+
+TEST(Plot, ACrossingOfZeroIsNoPole) {
+    // A change of sign whose magnitude falls, stays or stops growing as it is bisected is
+    // joined as before wherever the jump test lets it: a steep line, a step, a sine and a
+    // sawtooth cross the axis drawn, each change of sign tested with a few evaluations.
+    struct Case {
+        const char* name;
+        TFunctionObj graph;
+        double x;  // where the curve crosses y = 0
+        int signChanges;
+    };
+    TFunctionObj steep = Graph(0, "1000*x");
+    steep.PlotParameter.MaxGap = 5000;  // samples 40 apart pass the jump test
+    const Case cases[] = {
+        {"a steep line", steep, 0, 1},
+        {"a step from -1 to 1", Graph(0, "(x>0)*2-1"), 0, 1},
+        {"sin x", Graph(0, "sin(x)"), M_PI, 7},
+        // its magnitude grows toward each drop, up to 0.5
+        {"a sawtooth", Graph(0, "frac(x)-0.5"), 3, 20},
+    };
+    for (const Case& c : cases) {
+        PlaneFixture f;
+        f.memory.AddFunction(c.graph);
+        f.DrawObjects();
+        const TPoint p = f.plane.WorldToScreen(c.x, 0);
+        bool inked = false;
+        for (int dx = -1; dx <= 1; ++dx) inked = inked || Inked(f.plane.Picture(), p.x + dx, p.y);
+        EXPECT_TRUE(inked) << c.name;
+        EXPECT_LE(f.plane.EvaluationCount, 501u + 10u * c.signChanges) << c.name;
     }
 }
 
