@@ -39,7 +39,8 @@ desktop-file-validate "$entry" || fail "the desktop entry does not validate"
 grep -qxF "Exec=\"$program_folder/ZorvikMendal\"" "$entry" || fail "the desktop entry does not start the installed program"
 grep -qxF "Icon=zorvikmendal" "$entry" || fail "the desktop entry does not name the icon"
 
-# The tree read-only, as installed for all users; the read-only program folder tests run here.
+# The tree read-only, as installed for all users: the place for the tests of a read-only program
+# folder, run against "$program_folder" as the unprivileged user (run-unprivileged.sh).
 chmod -R a-w "$prefix"
 # The installed program starts and runs until it is stopped.
 status=0
