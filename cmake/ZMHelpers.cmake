@@ -42,7 +42,8 @@ function(zm_library name)
 endfunction()
 
 # zm_test(<folder> DEPS targets... [QT])
-# One test executable per source folder, every .cpp of the current test folder.
+# One test executable per source folder, every .cpp of the current test folder. Each is listed
+# in the global property ZM_TEST_PROGRAMS by its folder, which is also its ctest label.
 function(zm_test name)
   cmake_parse_arguments(A "QT" "" "DEPS" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
@@ -50,6 +51,7 @@ function(zm_test name)
     return()
   endif()
   add_executable(test_${name} ${srcs})
+  set_property(GLOBAL APPEND PROPERTY ZM_TEST_PROGRAMS ${name})
   set_target_properties(test_${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${ZM_PROGRAM_DIR})
   target_include_directories(test_${name} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests)
   # Tests find their data files here, whatever the compiler makes of __FILE__.

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <numbers>
@@ -261,38 +262,60 @@ TEST(TExpCal, TokensAfterFixUp) {
     }
 }
 
+// The shortest text that reads back as exactly `v`.
+std::string Shortest(double v) {
+    char text[32];
+    return std::string(text, std::to_chars(text, text + sizeof text, v).ptr);
+}
+
 // The dropping rule applied literally: convert the longest run of digits and ".", or drop
-// one character. A run of the shape of a number followed by "E" and digits converts with
-// that exponent; nullopt when such a number overflows.
-std::optional<std::vector<double>> NumbersByTheRule(std::string_view s) {
-    std::vector<double> values;
+// one character. A run of the shape of a number followed by an exponent ("E" or "e", an
+// optional sign and digits) converts with that exponent; nullopt when such a number overflows.
+// A sign outside an exponent is an operator. Numbers are written in their shortest exact form.
+std::optional<std::vector<std::string>> TokensByTheRule(std::string_view s) {
+    const auto digit = [](char ch) { return ch >= '0' && ch <= '9'; };
+    std::vector<std::string> tokens;
     while (!s.empty()) {
+        if (s[0] == '+' || s[0] == '-') {
+            tokens.emplace_back(1, s[0]);
+            s.remove_prefix(1);
+            continue;
+        }
         size_t n = 0;
-        while (n < s.size() && (s[n] == '.' || (s[n] >= '0' && s[n] <= '9'))) ++n;
-        size_t e = n < s.size() && s[n] == 'E' ? 1 : 0;
-        while (e > 0 && n + e < s.size() && s[n + e] >= '0' && s[n + e] <= '9') ++e;
-        if (e == 1) e = 0;
+        while (n < s.size() && (s[n] == '.' || digit(s[n]))) ++n;
+        size_t e = 0;
+        if (n < s.size() && (s[n] == 'E' || s[n] == 'e')) {
+            size_t k = n + 1;
+            if (k < s.size() && (s[k] == '+' || s[k] == '-')) ++k;
+            const size_t digits = k;
+            while (k < s.size() && digit(s[k])) ++k;
+            if (k > digits) e = k - n;
+        }
         const std::string_view run = s.substr(0, n);
         const size_t dots = static_cast<size_t>(std::count(run.begin(), run.end(), '.'));
         double v = 0;
         if (e > 0 && n > dots && dots <= 1) {
             if (!zm::TryStrToFloat(s.substr(0, n + e), v, '.')) return std::nullopt;
-            values.push_back(v);
+            tokens.push_back(Shortest(v));
             s.remove_prefix(n + e);
         } else if (e == 0 && n > 0 && zm::TryStrToFloat(run, v, '.')) {
-            values.push_back(v);
+            tokens.push_back(Shortest(v));
             s.remove_prefix(n);
         } else {
             s.remove_prefix(1);
         }
     }
-    return values;
+    return tokens;
 }
 
-std::vector<double> TokenValues(const TExpCal& e) {
-    std::vector<double> values;
-    for (const auto& t : e.Tokens().Items()) values.push_back(t.Value);
-    return values;
+// The tokens as the rule writes them: numbers in their shortest exact form, unary signs as signs.
+std::vector<std::string> TokenTexts(const TExpCal& e) {
+    std::vector<std::string> texts;
+    for (const auto& t : e.Tokens().Items()) {
+        if (t.Kind == zm::kNumber) texts.push_back(Shortest(t.Value));
+        else texts.push_back(t.Text == "neg" ? "-" : t.Text == "pos" ? "+" : t.Text);
+    }
+    return texts;
 }
 
 TEST(TExpCal, RunsOfDigitsAndPointsThatDoNotConvert) {
@@ -307,21 +330,27 @@ TEST(TExpCal, RunsOfDigitsAndPointsThatDoNotConvert) {
         EXPECT_EQ(Dump(e.Tokens()), cs.tokens) << cs.formula;
     }
     // Runs too large for a double lose digits until they fit; points and zeros mixed in at
-    // random, and in the second round exponents.
+    // random, in the second round exponents, in the third exponents of either letter with signs.
     std::mt19937 random(7);
-    for (const unsigned exponents : {0u, 3u}) {
+    for (const std::string_view extras : {std::string_view(), std::string_view("E"), std::string_view("Ee+-")}) {
         for (int i = 0; i < 400; ++i) {
             std::string run;
             const size_t length = random() % 700;
             for (size_t k = 0; k < length; ++k) {
                 const unsigned r = random() % 100;
-                run += r < exponents ? 'E' : r < exponents + 2 ? '.' : (r < 40 ? '0' : (r < 50 ? '1' : '9'));
+                const unsigned x = static_cast<unsigned>(3 * extras.size());
+                run += r < x ? extras[r % extras.size()] : r < x + 2 ? '.' : (r < 40 ? '0' : (r < 50 ? '1' : '9'));
             }
             TExpCal e(run, c.ops, c.vars, c.consts);
-            const auto expected = NumbersByTheRule(run);
-            ASSERT_EQ(e.Valid, expected ? 1 : 0) << run;
-            if (expected) {
-                ASSERT_EQ(TokenValues(e), *expected) << run;
+            const auto expected = TokensByTheRule(run);
+            if (!expected) {
+                ASSERT_EQ(e.Valid, 0) << run;
+                continue;
+            }
+            ASSERT_EQ(TokenTexts(e), *expected) << run;
+            // Signs make operators, whose operands decide validity; numbers alone are valid.
+            if (run.find_first_of("+-") == std::string::npos) {
+                ASSERT_EQ(e.Valid, 1) << run;
             }
         }
     }
@@ -333,7 +362,7 @@ TEST(TExpCal, RunsOfDigitsAndPointsThatDoNotConvert) {
     std::string nines(400000, '9');
     TExpCal big(nines, c.ops, c.vars, c.consts);
     ASSERT_EQ(big.Tokens().Count(), 1);
-    EXPECT_EQ(TokenValues(big), NumbersByTheRule(std::string(308, '9')).value());
+    EXPECT_EQ(TokenTexts(big), TokensByTheRule(std::string(308, '9')).value());
 }
 
 TEST(TExpCal, NumbersWithAnExponent) {

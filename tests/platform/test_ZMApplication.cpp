@@ -3,6 +3,7 @@
 #include "platform/ZMError.h"
 #include "platform/ZMFileWrite.h"
 #include "platform/ZMGuard.h"
+#include "support/LeaksIgnored.h"
 #include "support/MessageRecorder.h"
 #include "support/SmallFileLimit.h"
 #include "support/XmlTestHelpers.h"
@@ -88,7 +89,10 @@ TEST(Application, NotifyCatchesWhatEscapesAnEventHandlerAndTheLoopGoesOn) {
     QPushButton button;
     QObject::connect(&button, &QPushButton::clicked, [] { throw ZmError("from a click"); });
     button.show();
-    QTest::mouseClick(&button, Qt::LeftButton);
+    {
+        const LeaksIgnored stranded;  // the click's mouse event, left behind by the throw
+        QTest::mouseClick(&button, Qt::LeftButton);
+    }
     EXPECT_FALSE(button.isDown());
     bool ticked = false;
     QTimer::singleShot(0, &button, [] { throw ZmError("from a timer"); });

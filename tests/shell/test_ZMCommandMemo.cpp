@@ -120,8 +120,7 @@ TEST(CommandMemo, NumberAnswersFollowTheLocaleSeparator) {
 TEST(CommandMemo, WithoutLinksOnlyTheCommandsThatNeedNoDocumentAnswer) {
     TZMCommandMemo memo;
     memo.show();
-    bool dialogOpened = false;
-    const NextModal answer([&](QWidget* modal) { dialogOpened = true; modal->close(); }, 300);
+    const NextModal answer([](QWidget* modal) { modal->close(); }, 300, NextModal::MayNotOpen);
     Type(memo, QStringLiteral("?1+2"));
     Type(memo, QStringLiteral("var k=1"));
     Type(memo, QStringLiteral("drawfx x"));
@@ -134,7 +133,7 @@ TEST(CommandMemo, WithoutLinksOnlyTheCommandsThatNeedNoDocumentAnswer) {
                                QStringLiteral("Syntax Error"), QString()};
     EXPECT_EQ(memo.Lines(), expected);
     QTest::qWait(350);
-    EXPECT_FALSE(dialogOpened);
+    EXPECT_FALSE(answer.Fired());
 }
 
 TEST(CommandMemo, DrawCommandsOpenThePresetDialogAndAddTheGraphOnOk) {
@@ -195,11 +194,10 @@ TEST(CommandMemo, DrawIsIgnoredWhileAnyDocumentLinkIsMissing) {
         if (missing == NoPlane) doc.memo.Plane = nullptr;
         if (missing == NoListBox) doc.memo.ListBox = nullptr;
         if (missing == NoOperators) doc.memo.OperatorLib = nullptr;
-        bool dialogOpened = false;
-        const NextModal answer([&](QWidget* modal) { dialogOpened = true; modal->close(); }, 200);
+        const NextModal answer([](QWidget* modal) { modal->close(); }, 200, NextModal::MayNotOpen);
         doc.memo.ExecuteCommand(QStringLiteral("drawfx x"));
         QTest::qWait(250);
-        EXPECT_FALSE(dialogOpened) << missing;
+        EXPECT_FALSE(answer.Fired()) << missing;
         EXPECT_EQ(doc.memo.Lines(), QStringList{QString()}) << missing;
         EXPECT_EQ(doc.memory.Count(), 0) << missing;
     }

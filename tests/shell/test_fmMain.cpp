@@ -504,7 +504,6 @@ TEST_F(MainWindowTest, DerivativeAndTangentOpenNothingWithoutADocumentOrAfterCan
         for (const char* action : {"ActionDerivative", "ActionTangentNormal"}) {
             SCOPED_TRACE(std::string(action) + (withDocument ? " cancelled" : " without a document"));
             bool toolOpened = false;
-            bool addOpened = false;
             std::optional<NextModal> addGraph;  // watches past the tool's closing
             const NextModal answer([&](QWidget* modal) {
                 auto* tool = qobject_cast<TFormDerivativeTool*>(modal);
@@ -513,7 +512,7 @@ TEST_F(MainWindowTest, DerivativeAndTangentOpenNothingWithoutADocumentOrAfterCan
                 Apply(*tool, {{"ComboBox1", QStringLiteral("x^2")}});
                 tool->Button1Click();
                 EXPECT_EQ(tool->findChild<QPushButton*>(QStringLiteral("Button2"))->isEnabled(), withDocument);
-                addGraph.emplace([&](QWidget* next) { addOpened = true; next->close(); }, 300);
+                addGraph.emplace([](QWidget* next) { next->close(); }, 300, NextModal::MayNotOpen);
                 // Without a document "Add Graph" stays disabled; pressed anyway, it still adds nothing.
                 if (withDocument)
                     tool->Button3Click();
@@ -523,7 +522,7 @@ TEST_F(MainWindowTest, DerivativeAndTangentOpenNothingWithoutADocumentOrAfterCan
             Trigger(QString::fromLatin1(action));
             QTest::qWait(350);
             EXPECT_TRUE(toolOpened);
-            EXPECT_FALSE(addOpened);
+            EXPECT_FALSE(addGraph && addGraph->Fired());
         }
     }
     EXPECT_EQ(Active() ? Active()->Memory->Count() : 0u, 0u);
@@ -858,7 +857,7 @@ TEST_F(MainWindowTest, CopyShortcutCopiesSelectedTextElseThePicture) {
                 *opened << modal->windowTitle();
                 modal->close();
             },
-            300);
+            300, NextModal::MayNotOpen);
         QTest::keyClick(c.focus, Qt::Key_C, Qt::ControlModifier);
         EXPECT_EQ(*opened, c.picture ? QStringList{QStringLiteral("Copy As Picture")} : QStringList())
             << c.focus->metaObject()->className() << c.select;
@@ -1013,7 +1012,6 @@ TEST_F(MainWindowTest, IntegrationWithoutADocumentOrCancelledOpensNothingMore) {
         if (!withDocument) CloseAll();
         SCOPED_TRACE(withDocument ? "cancelled" : "without a document");
         bool toolOpened = false;
-        bool addOpened = false;
         std::optional<NextModal> addGraph;  // watches past the tool's closing
         const NextModal answer([&](QWidget* modal) {
             auto* tool = qobject_cast<TFormIntegration*>(modal);
@@ -1021,14 +1019,14 @@ TEST_F(MainWindowTest, IntegrationWithoutADocumentOrCancelledOpensNothingMore) {
             toolOpened = true;
             EXPECT_EQ(tool->Memory, nullptr == Active() ? nullptr : Active()->Memory.get());
             Apply(*tool, {{"ComboBox1", QStringLiteral("x")}});
-            addGraph.emplace([&](QWidget* next) { addOpened = true; next->close(); }, 300);
+            addGraph.emplace([](QWidget* next) { next->close(); }, 300, NextModal::MayNotOpen);
             // Without a document "Add Graph" only closes the tool.
             withDocument ? tool->Button3Click() : tool->Button1Click();
         });
         Trigger(QStringLiteral("ActionIntegration"));
         QTest::qWait(350);
         EXPECT_TRUE(toolOpened);
-        EXPECT_FALSE(addOpened);
+        EXPECT_FALSE(addGraph && addGraph->Fired());
     }
     EXPECT_EQ(boxes.count(), 0);
 }

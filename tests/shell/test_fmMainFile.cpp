@@ -461,35 +461,53 @@ TEST_F(MainWindowTest, ADamagedFileShowsTheErrorAndLeavesTheWindowAsItWas) {
     EXPECT_TRUE(boxes.last().text.startsWith(QStringLiteral("Cannot open file \"") + Path(QStringLiteral("missing.xml"))));
 }
 
-TEST_F(MainWindowTest, MoreLabelsThanADrawingCanHoldAreRefusedBeforeAnythingIsRead) {
+TEST_F(MainWindowTest, ADrawingTakesLabelsUpToItsLimitAndRefusesMoreBeforeAnythingIsRead) {
     const auto crowded = [](std::size_t labels) {
         QByteArray children = "<Memory><FunctionObj><Exp>x</Exp></FunctionObj></Memory><AddLabels>";
         for (std::size_t i = 0; i < labels; ++i) children += "<AddLabel><Caption>a</Caption></AddLabel>";
         return DocumentWith(children + "</AddLabels>");
     };
-    // Open: the error box, and the new window stays an empty untitled document.
-    WriteFile(QStringLiteral("crowded.xml"), crowded(kMaxLabels + 1));
-    files.answer(Path(QStringLiteral("crowded.xml")));
-    Trigger(QStringLiteral("ActionDocOpen"));
-    ASSERT_EQ(boxes.count(), 1);
-    EXPECT_EQ(boxes.last().kind, MsgKind::Error);
-    EXPECT_EQ(boxes.last().text, TooManyLabelsText(kMaxLabels + 1));
-    TFormMainSub* doc = Active();
-    EXPECT_EQ(doc->IsNew, 1);
-    EXPECT_EQ(doc->Memory->Count(), 0u);
-    EXPECT_TRUE(doc->Labels().empty());
-
-    // Import counts the labels the window holds already.
-    AddLabels(*doc, {{"one", 0, true, 9, 0, 0, 0}, {"two", 0, true, 9, 0, 1, 1}});
-    WriteFile(QStringLiteral("nearly.xml"), crowded(kMaxLabels - 1));
-    boxes.clear();
-    files.answer(Path(QStringLiteral("nearly.xml")));
-    Trigger(QStringLiteral("ActionImportGraphs"));
-    ASSERT_EQ(boxes.count(), 1);
-    EXPECT_EQ(boxes.last().text, TooManyLabelsText(kMaxLabels + 1));
-    EXPECT_EQ(doc->Labels().size(), 2u);
-    EXPECT_EQ(doc->Memory->Count(), 0u);
-    EXPECT_EQ(doc->MemoryListBox1->count(), 0);
+    const struct {
+        const char* command;
+        std::size_t held;  // labels on the window before the command
+        std::size_t read;  // labels in the document
+    } cases[] = {
+        {"ActionDocOpen", 0, kMaxLabels},
+        {"ActionDocOpen", 0, kMaxLabels + 1},
+        // Import counts the labels the window holds already.
+        {"ActionImportGraphs", 2, kMaxLabels - 2},
+        {"ActionImportGraphs", 2, kMaxLabels - 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.command) + " of " + std::to_string(c.read) + " labels");
+        CloseAll();
+        Trigger(QStringLiteral("ActionFileNew"));
+        TFormMainSub* target = Active();
+        ASSERT_NE(target, nullptr);
+        if (c.held) AddLabels(*target, {{"one", 0, true, 9, 0, 0, 0}, {"two", 0, true, 9, 0, 1, 1}});
+        WriteFile(QStringLiteral("crowded.xml"), crowded(c.read));
+        files.answer(Path(QStringLiteral("crowded.xml")));
+        boxes.clear();
+        Trigger(QString::fromLatin1(c.command));
+        TFormMainSub* doc = Active();  // Open reads into a new window
+        ASSERT_NE(doc, nullptr);
+        const bool fits = c.held + c.read <= kMaxLabels;
+        if (fits) {
+            EXPECT_EQ(boxes.count(), 0);
+            EXPECT_EQ(doc->Labels().size(), kMaxLabels);
+            EXPECT_EQ(doc->Memory->Count(), 1u);
+            EXPECT_EQ(doc->MemoryListBox1->count(), 1);
+            continue;
+        }
+        // The error box, and the window keeps what it held: an empty untitled document after Open.
+        ASSERT_EQ(boxes.count(), 1);
+        EXPECT_EQ(boxes.last().kind, MsgKind::Error);
+        EXPECT_EQ(boxes.last().text, TooManyLabelsText(kMaxLabels + 1));
+        EXPECT_EQ(doc->IsNew, 1);
+        EXPECT_EQ(doc->Labels().size(), c.held);
+        EXPECT_EQ(doc->Memory->Count(), 0u);
+        EXPECT_EQ(doc->MemoryListBox1->count(), 0);
+    }
 }
 
 TEST_F(MainWindowTest, AFailedSaveShowsTheErrorAndKeepsThePreviousFile) {

@@ -20,16 +20,19 @@ inline bool WaitForViewerTick(const TFormSlideShow& viewer) {
 // While the returned watch lives, calls `look` with the next viewer shown modally, once its
 // first tick has run, then closes it with Esc. Make it right before the command that shows the
 // viewer.
-inline NextModal whenViewerShows(std::function<void(TFormSlideShow&)> look) {
-    return NextModal([look = std::move(look)](QWidget* modal) {
-        auto* viewer = qobject_cast<TFormSlideShow*>(modal);
-        if (!viewer) {
-            ADD_FAILURE() << "another modal window: " << modal->metaObject()->className();
-            modal->close();
-            return;
-        }
-        EXPECT_TRUE(WaitForViewerTick(*viewer));
-        look(*viewer);
-        QTest::keyClick(viewer, Qt::Key_Escape);
-    });
+inline NextModal whenViewerShows(std::function<void(TFormSlideShow&)> look, const char* file = __builtin_FILE(),
+                                 int line = __builtin_LINE()) {
+    return NextModal(
+        [look = std::move(look)](QWidget* modal) {
+            auto* viewer = qobject_cast<TFormSlideShow*>(modal);
+            if (!viewer) {
+                ADD_FAILURE() << "another modal window: " << modal->metaObject()->className();
+                modal->close();
+                return;
+            }
+            EXPECT_TRUE(WaitForViewerTick(*viewer));
+            look(*viewer);
+            QTest::keyClick(viewer, Qt::Key_Escape);
+        },
+        5000, NextModal::MustOpen, file, line);
 }

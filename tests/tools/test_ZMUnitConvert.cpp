@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <string>
 #include <vector>
 
@@ -62,404 +61,335 @@ TEST(UnitCatalogue, TwelveCategoriesInOrderWithTheirBaseUnitsFirst) {
 }
 
 // ------------------------------------------------------------------------------------------------
-// Every unit against its definition in base units.
+// Every unit against its size from sources outside this program.
 
-// Every factor to 12 digits at least: defined by exact constants, or taken from NIST SP 811 and
-// the units tables where the unit is measured.
-struct UnitRow {
-    const char* name;
-    double expected;  // the factor: 1 / (size of the unit in base units)
+// The size of one unit in the base unit of its category, in catalogue order: from GNU Units 2.22
+// (Debian's units package) as `units -t -d 15 '<expression>' '<base unit>'` with the expression
+// after each row, or, where a row gives fewer digits, as NIST SP 811 or the International
+// Standard Atmosphere tabulate it. Where units knows another definition than the catalogue's (the
+// ell and the barleycorn in inches before 1959, the cable as a tenth of a nautical mile, the
+// parsec through a tangent, the Celsius heat unit through the thermochemical calorie), the
+// expression names the one meant. Temperature converts by formulas and has no size.
+struct SizeRow {
+    const char* unit;
+    double size;
+    int digits = 15;  // significant digits of `size`
 };
 
-constexpr double Per(double size) { return 1 / size; }
+struct CategorySizes {
+    const char* category;
+    std::vector<SizeRow> units;
+};
 
-// Lengths (m), areas (m2), volumes (L) and masses (kg).
-constexpr double inch = 0.0254;
-constexpr double foot = 12 * inch;
-constexpr double yard = 3 * foot;
-constexpr double mile = 5280 * foot;
-constexpr double surveyFoot = 1200.0 / 3937;
-constexpr double cubicInchL = inch * inch * inch * 1000;
-constexpr double ukGallonL = 4.54609;
-constexpr double usGallonL = 231 * cubicInchL;
-constexpr double usDryGallonL = 268.8025 * cubicInchL;
-constexpr double pound = 0.45359237;
-constexpr double ounce = pound / 16;
-constexpr double grain = pound / 7000;
-constexpr double troyOunce = 480 * grain;
-// Forces (N), energies (J), pressures (Pa), times (s).
-constexpr double g0 = 9.80665;
-constexpr double poundForce = pound * g0;
-constexpr double poundal = pound * foot;
-constexpr double slug = poundForce / foot;
-constexpr double calIT = 4.1868;
-constexpr double calTh = 4.184;
-constexpr double calMean = 4.19002;
-constexpr double btuIT = 1055.05585262;
-constexpr double btuTh = calTh * 453.59237 / 1.8;
-constexpr double horsepower = 550 * foot * poundForce;
-constexpr double minute = 60;
-constexpr double hour = 3600;
-constexpr double mercuryHead = 13595.1 * g0;  // Pa per metre of mercury
-constexpr double waterHead = 1000 * g0;       // Pa per metre of water
-constexpr double au = 149597870700;
-
-// Areas in m2, lengths in m and so on: each category in its base unit, in catalogue order.
-const std::vector<std::vector<UnitRow>>& Definitions() {
-    static const std::vector<std::vector<UnitRow>> all = {
-        {
-            {"square meters", 1},
-            {"acres", Per(43560 * foot * foot)},
-            {"ares", Per(100)},
-            {"circular inches", Per(std::numbers::pi / 4 * inch * inch)},
-            {"hectares", Per(1e4)},
-            {"hides", Per(120 * 43560 * foot * foot)},
-            {"roods", Per(10890 * foot * foot)},
-            {"square centimeters", Per(1e-4)},
-            {"square feet(UK&US)", Per(foot * foot)},
-            {"square feet(US survey)", Per(surveyFoot * surveyFoot)},
-            {"square inches", Per(inch * inch)},
-            {"square kilometers", Per(1e6)},
-            {"square miles", Per(mile * mile)},
-            {"square millimeters", Per(1e-6)},
-            {"squares(of timber)", Per(100 * foot * foot)},
-            {"square rods(or poles)", Per(16.5 * foot * 16.5 * foot)},
-            {"square yards", Per(yard * yard)},
-            {"townships", Per(36 * mile * mile)},
-        },
-        {
-            {"bytes [B]", 1},
-            {"bits [b]", Per(1.0 / 8)},
-            {"kilobits [Kb]", Per(std::pow(1024, 1) / 8)},
-            {"kilobytes [KB]", Per(std::pow(1024, 1))},
-            {"megabits [Mb]", Per(std::pow(1024, 2) / 8)},
-            {"megabytes [MB]", Per(std::pow(1024, 2))},
-            {"gigabits [Gb]", Per(std::pow(1024, 3) / 8)},
-            {"gigabytes [GB]", Per(std::pow(1024, 3))},
-            {"terabits [Tb]", Per(std::pow(1024, 4) / 8)},
-            {"terabytes [TB]", Per(std::pow(1024, 4))},
-            {"petabits [Pb]", Per(std::pow(1024, 5) / 8)},
-            {"petabytes [PB]", Per(std::pow(1024, 5))},
-            {"exabits [Eb]", Per(std::pow(1024, 6) / 8)},
-            {"exabytes [EB]", Per(std::pow(1024, 6))},
-        },
-        {
-            {"kilograms/cubic meters", 1},
-            {"grains/gallon (UK)", Per(grain / (ukGallonL / 1000))},
-            {"grains/gallon (US)", Per(grain / (usGallonL / 1000))},
-            {"grams/cubic centimeters", Per(1000)},
-            {"grams/liter", 1},
-            {"grams/milliliters", Per(1000)},
-            {"kilogram/liter", Per(1000)},
-            {"megagrams/cubic meter", Per(1000)},
-            {"milligrams/milliliter", 1},
-            {"milligrams/liter", Per(1e-3)},
-            {"ounces/cubic inch", Per(ounce / (cubicInchL / 1000))},
-            {"ounces/gallon (UK)", Per(ounce / (ukGallonL / 1000))},
-            {"ounces/gallon (US)", Per(ounce / (usGallonL / 1000))},
-            {"pounds/cubic inch", Per(pound / (inch * inch * inch))},
-            {"pounds/cubic foot", Per(pound / (foot * foot * foot))},
-            {"pounds/gallon (UK)", Per(pound / (ukGallonL / 1000))},
-            {"pounds/gallon (US)", Per(pound / (usGallonL / 1000))},
-            {"slugs/cubic foot", Per(slug / (foot * foot * foot))},
-            {"tonnes/cubic meter", Per(1000)},
-            {"kilograms/cubic meters", 1},
-            {"tons (UK)/cubic yard", Per(2240 * pound / (yard * yard * yard))},
-            {"tons (US/cubic yard", Per(2000 * pound / (yard * yard * yard))},
-        },
-        {
-            {"joules [J]", 1},
-            {"Btu (IT)", Per(btuIT)},
-            {"Btu (th)", Per(btuTh)},
-            {"Btu (mean)", Per(calMean * 453.59237 / 1.8)},
-            {"calories (IT)", Per(calIT)},
-            {"calories (th)", Per(calTh)},
-            {"calories (mean)", Per(calMean)},
-            {"calories (15C)", Per(4.18580)},
-            {"calories (20C)", Per(4.18190)},
-            {"calories (food)", Per(1000 * calTh)},
-            {"centigrade heat units", Per(1.8 * btuIT)},
-            {"electron volts [eV]", Per(1.602176634e-19)},
-            {"ergs", Per(1e-7)},
-            {"foot pound-force [ft lbf]", Per(foot * poundForce)},
-            {"foot poundals", Per(foot * poundal)},
-            {"gigajoules [GJ]", Per(1e9)},
-            {"horsepower hours", Per(horsepower * hour)},
-            {"inch pound-force [in lbf]", Per(inch * poundForce)},
-            {"kilocalories (IT)", Per(1000 * calIT)},
-            {"kilocalories (th)", Per(1000 * calTh)},
-            {"kilogram-force meters", Per(g0)},
-            {"kilojoules [kJ]", Per(1e3)},
-            {"kilowatt hours [kWh]", Per(1000 * hour)},
-            {"megajoules [MJ]", Per(1e6)},
-            {"newton meters [Nm]", 1},
-            {"therms", Per(1e5 * btuIT)},
-            {"watt seconds [Ws]", 1},
-            {"watt hours [Wh]", Per(hour)},
-        },
-        {
-            {"newtons [N]", 1},
-            {"dynes", Per(1e-5)},
-            {"kilograms force", Per(g0)},
-            {"kilonewtons [kN]", Per(1e3)},
-            {"kips", Per(1000 * poundForce)},
-            {"nmeganewtons [MN]", Per(1e6)},
-            {"pounds force", Per(poundForce)},
-            {"poundals", Per(poundal)},
-            {"sthenes =[kN]", Per(1e3)},
-            {"tonnes force", Per(1000 * g0)},
-            {"tons force (UK)", Per(2240 * poundForce)},
-            {"tons force (US)", Per(2000 * poundForce)},
-        },
-        {
-            {"meters [m]", 1},
-            {"astronomical units [AU]", Per(au)},
-            {"barleycorn", Per(inch / 3)},
-            {"cables", Per(600 * foot)},
-            {"centimeters [cm]", Per(1e-2)},
-            {"chains [surveyors]", Per(66 * foot)},
-            {"decimeters", Per(1e-1)},
-            {"ells (UK)", Per(45 * inch)},
-            {"ems (pica)", Per(inch / 6)},
-            {"fathoms", Per(6 * foot)},
-            {"feet (UK and US)", Per(foot)},
-            {"feet (US survey)", Per(surveyFoot)},
-            {"furlongs", Per(660 * foot)},
-            {"hands", Per(4 * inch)},
-            {"hectometer", Per(1e2)},
-            {"inches [in]", Per(inch)},
-            {"kilometers [km]", Per(1e3)},
-            {"light years", Per(299792458.0 * 365.25 * 86400)},
-            {"micrometers", Per(1e-6)},
-            {"mil", Per(inch / 1000)},
-            {"miles (UK and US)", Per(mile)},
-            {"miles (nautical,international)", Per(1852)},
-            {"miles (nautical,UK)", Per(6080 * foot)},
-            {"millimeters [mm]", Per(1e-3)},
-            {"nanometers", Per(1e-9)},
-            {"parsecs", Per(648000 / std::numbers::pi * au)},
-            {"picometers", Per(1e-12)},
-            {"yards", Per(yard)},
-        },
-        {
-            {"kilograms [kg]", 1},
-            {"carats (metric)", Per(2e-4)},
-            {"cental", Per(100 * pound)},
-            {"Earth masses", Per(5.97216839978724e24)},
-            {"grains", Per(grain)},
-            {"grams", Per(1e-3)},
-            {"hundredweights", Per(112 * pound)},
-            {"ounces (avoirdupois)", Per(ounce)},
-            {"ounces (troy)", Per(troyOunce)},
-            {"pounds (avoirdupois)", Per(pound)},
-            {"pounds (troy)", Per(12 * troyOunce)},
-            {"Solar masses", Per(1.98840987131653e30)},
-            {"slugs (g-pounds)", Per(slug)},
-            {"stone", Per(14 * pound)},
-            {"tons (UK or long)", Per(2240 * pound)},
-            {"tons (US or short)", Per(2000 * pound)},
-            {"tonnes", Per(1e3)},
-        },
-        {
-            {"watts [W]", 1},
-            {"Btu/hour", Per(btuIT / hour)},
-            {"Btu/minute", Per(btuIT / minute)},
-            {"Btu/second", Per(btuIT)},
-            {"calories(th)/hour", Per(calTh / hour)},
-            {"calories(th)/minute", Per(calTh / minute)},
-            {"calories(th)/second", Per(calTh)},
-            {"foot pounds-force/minute", Per(foot * poundForce / minute)},
-            {"foot pounds-force/second", Per(foot * poundForce)},
-            {"gigawatts [GW]", Per(1e9)},
-            {"horsepowers (electric)", Per(746)},
-            {"horsepowers (international)", Per(horsepower)},
-            {"horsepowers (water)", Per(746.043)},
-            {"horsepowers (metric)", Per(75 * g0)},
-            {"joules/hour", Per(1 / hour)},
-            {"joules/minute", Per(1 / minute)},
-            {"joules/second", 1},
-            {"kilocalories(th)/hour", Per(1000 * calTh / hour)},
-            {"kilocalories(th)/minute", Per(1000 * calTh / minute)},
-            {"kilogram-force meters/hour", Per(g0 / hour)},
-            {"kilogram-force meters/minute", Per(g0 / minute)},
-            {"kilowatts [kW]", Per(1e3)},
-            {"megawatts [MW]", Per(1e6)},
-        },
-        {
-            {"pascals [Pa]", 1},
-            {"atmosphere", Per(101325)},
-            {"bars", Per(1e5)},
-            {"centimeters mercury", Per(0.01 * mercuryHead)},
-            {"centimeters water", Per(0.01 * waterHead)},
-            {"feet of water", Per(foot * waterHead)},
-            {"hectopascals [hPa]", Per(1e2)},
-            {"inches of water", Per(inch * waterHead)},
-            {"inches of mercury", Per(inch * mercuryHead)},
-            {"kilogram-forces/sq.centimeter", Per(g0 / 1e-4)},
-            {"kilogram-forces/sq.meter", Per(g0)},
-            {"kilonewtons/sq.meter", Per(1e3)},
-            {"kilonewtons/sq.millimeter", Per(1e9)},
-            {"kilopascals [kPa]", Per(1e3)},
-            {"kips/sq.inch", Per(1000 * poundForce / (inch * inch))},
-            {"meganewtons/sq.meter", Per(1e6)},
-            {"meganewtons/sq.millimeter", Per(1e12)},
-            {"meters of water", Per(waterHead)},
-            {"millibars", Per(1e2)},
-            {"millimeters of mercury", Per(0.001 * mercuryHead)},
-            {"millimeters of water", Per(0.001 * waterHead)},
-            {"newtons/sq.centimeter", Per(1e4)},
-            {"newtons/sq.meter", 1},
-            {"newtons/sq.millimeter", Per(1e6)},
-            {"pounds-force/sq.foot", Per(poundForce / (foot * foot))},
-            {"pounds-force/sq.inch [psi]", Per(poundForce / (inch * inch))},
-            {"poundals/sq.foot", Per(poundal / (foot * foot))},
-            {"tons (UK)-force/sq.inch", Per(2240 * poundForce / (inch * inch))},
-            {"tons (US)-force/sq.foot", Per(2000 * poundForce / (foot * foot))},
-            {"tons (US)-force/sq.inch", Per(2000 * poundForce / (inch * inch))},
-            {"tonnes-force/sq.cm", Per(1000 * g0 / 1e-4)},
-            {"tonnes-force/sq.meter", Per(1000 * g0)},
-            {"toor (mm Hg 0C)", Per(101325.0 / 760)},
-        },
-        {
-            {"meters/second [m/s]", 1},
-            {"centimeters/minute", Per(0.01 / minute)},
-            {"centimeters/second", Per(0.01)},
-            {"feet/hour", Per(foot / hour)},
-            {"feet/minute", Per(foot / minute)},
-            {"feet/second", Per(foot)},
-            {"inches/minute", Per(inch / minute)},
-            {"inches/second", Per(inch)},
-            {"kilometers/hour", Per(1000 / hour)},
-            {"kilometers/second", Per(1000)},
-            {"knots", Per(1852 / hour)},
-            {"knots (UK)", Per(6080 * foot / hour)},
-            {"Mach number (ISA/SL)", Per(340.294)},
-            {"meters/hour", Per(1 / hour)},
-            {"meters/minute", Per(1 / minute)},
-            {"miles/hour", Per(mile / hour)},
-            {"miles/minute", Per(mile / minute)},
-            {"miles/second", Per(mile)},
-            {"speed of light", Per(299792458)},
-            {"yards/hour", Per(yard / hour)},
-            {"yards/minute", Per(yard / minute)},
-            {"yards/second", Per(yard)},
-        },
-        {
-            {"Kelvin", 1},
-            {"Celsius", 1},
-            {"Fahrenheit", 1},
-            {"Rankine", 1},
-        },
-        {
-            {"liters [I or L]", 1},
-            {"barrels (oil)", Per(42 * usGallonL)},
-            {"bushels (UK)", Per(8 * ukGallonL)},
-            {"bushels (US)", Per(2150.42 * cubicInchL)},
-            {"centiliters", Per(1e-2)},
-            {"cubic centimeters", Per(1e-3)},
-            {"cubic decimeters", 1},
-            {"cubic decameters", Per(1e6)},
-            {"cubic feet", Per(1728 * cubicInchL)},
-            {"cubic inches", Per(cubicInchL)},
-            {"cubic meters", Per(1e3)},
-            {"cubic millimeters", Per(1e-6)},
-            {"cubic yards", Per(46656 * cubicInchL)},
-            {"cups", Per(usGallonL / 16)},
-            {"deciliters", Per(1e-1)},
-            {"fluid ounces (UK)", Per(ukGallonL / 160)},
-            {"fluid ounces (US)", Per(usGallonL / 128)},
-            {"gallons (UK)", Per(ukGallonL)},
-            {"gallons,dry (US)", Per(usDryGallonL)},
-            {"gallons,liquid (US)", Per(usGallonL)},
-            {"liters (1901-1964)", Per(1.000028)},
-            {"milliliters", Per(1e-3)},
-            {"pints (UK)", Per(ukGallonL / 8)},
-            {"pints, dry (US)", Per(usDryGallonL / 8)},
-            {"pints, liquid (US)", Per(usGallonL / 8)},
-            {"quarts (UK)", Per(ukGallonL / 4)},
-            {"quarts, dry (US)", Per(usDryGallonL / 4)},
-            {"quarts, liquid (US)", Per(usGallonL / 4)},
-            {"table spoons", Per(usGallonL / 256)},
-            {"tea spoons", Per(usGallonL / 768)},
-        },
+const std::vector<CategorySizes>& Sizes() {
+    static const std::vector<CategorySizes> all = {
+        {"Area", {
+            {"square meters", 1},  // m^2
+            {"acres", 4046.8564224},  // acre
+            {"ares", 100},  // are
+            {"circular inches", 0.000506707479097498},  // circularinch
+            {"hectares", 10000},  // hectare
+            {"hides", 485622.770688},  // hide
+            {"roods", 1011.7141056},  // rood
+            {"square centimeters", 0.0001},  // cm^2
+            {"square feet(UK&US)", 0.09290304},  // ft^2
+            {"square feet(US survey)", 0.0929034116132748},  // surveyfoot^2
+            {"square inches", 0.00064516},  // in^2
+            {"square kilometers", 1000000},  // km^2
+            {"square miles", 2589988.110336},  // mile^2
+            {"square millimeters", 1e-06},  // mm^2
+            {"squares(of timber)", 9.290304},  // 100 ft^2
+            {"square rods(or poles)", 25.29285264},  // rod^2
+            {"square yards", 0.83612736},  // yd^2
+            {"townships", 93239571.972096},  // township
+        }},
+        {"Bits&Bytes", {
+            {"bytes [B]", 1},  // byte
+            {"bits [b]", 0.125},  // bit
+            {"kilobits [Kb]", 128},  // kibibit
+            {"kilobytes [KB]", 1024},  // kibibyte
+            {"megabits [Mb]", 131072},  // mebibit
+            {"megabytes [MB]", 1048576},  // mebibyte
+            {"gigabits [Gb]", 134217728},  // gibibit
+            {"gigabytes [GB]", 1073741824},  // gibibyte
+            {"terabits [Tb]", 137438953472},  // tebibit
+            {"terabytes [TB]", 1099511627776},  // tebibyte
+            {"petabits [Pb]", 140737488355328},  // pebibit
+            {"petabytes [PB]", 1.12589990684262e15},  // pebibyte
+            {"exabits [Eb]", 1.44115188075856e17},  // exbibit
+            {"exabytes [EB]", 1.15292150460685e18},  // exbibyte
+        }},
+        {"Density", {
+            {"kilograms/cubic meters", 1},  // kg/m^3
+            {"grains/gallon (UK)", 0.0142537675233002},  // grain/brgallon
+            {"grains/gallon (US)", 0.0171180610452709},  // grain/usgallon
+            {"grams/cubic centimeters", 1000},  // g/cm^3
+            {"grams/liter", 1},  // g/l
+            {"grams/milliliters", 1000},  // g/ml
+            {"kilogram/liter", 1000},  // kg/l
+            {"megagrams/cubic meter", 1000},  // Mg/m^3
+            {"milligrams/milliliter", 1},  // mg/ml
+            {"milligrams/liter", 0.001},  // mg/l
+            {"ounces/cubic inch", 1729.99404438769},  // oz/in^3
+            {"ounces/gallon (UK)", 6.23602329144386},  // oz/brgallon
+            {"ounces/gallon (US)", 7.48915170730604},  // oz/usgallon
+            {"pounds/cubic inch", 27679.9047102031},  // lb/in^3
+            {"pounds/cubic foot", 16.0184633739601},  // lb/ft^3
+            {"pounds/gallon (UK)", 99.7763726631017},  // lb/brgallon
+            {"pounds/gallon (US)", 119.826427316897},  // lb/usgallon
+            {"slugs/cubic foot", 515.378818393196},  // slug/ft^3
+            {"tonnes/cubic meter", 1000},  // tonne/m^3
+            {"kilograms/cubic meters", 1},  // kg/m^3
+            {"tons (UK)/cubic yard", 1328.93918361743},  // longton/yd^3
+            {"tons (US/cubic yard", 1186.55284251557},  // shortton/yd^3
+        }},
+        {"Energy", {
+            {"joules [J]", 1},  // J
+            {"Btu (IT)", 1055.05585262},  // btu_IT
+            {"Btu (th)", 1054.35026448889},  // btu_th
+            {"Btu (mean)", 1055.86727897078},  // btu_mean
+            {"calories (IT)", 4.1868},  // cal_IT
+            {"calories (th)", 4.184},  // cal_th
+            {"calories (mean)", 4.19002},  // cal_mean
+            {"calories (15C)", 4.1858},  // calorie_15
+            {"calories (20C)", 4.1819},  // calorie_20
+            {"calories (food)", 4184},  // Calorie
+            {"centigrade heat units", 1899.100534716},  // 1.8 btu_IT
+            {"electron volts [eV]", 1.602176634e-19},  // eV
+            {"ergs", 1e-07},  // erg
+            {"foot pound-force [ft lbf]", 1.3558179483314},  // ft lbf
+            {"foot poundals", 0.0421401100938048},  // ft poundal
+            {"gigajoules [GJ]", 1000000000},  // GJ
+            {"horsepower hours", 2684519.53769617},  // hp hr
+            {"inch pound-force [in lbf]", 0.112984829027617},  // in lbf
+            {"kilocalories (IT)", 4186.8},  // kilo cal_IT
+            {"kilocalories (th)", 4184},  // kilo cal_th
+            {"kilogram-force meters", 9.80665},  // kgf m
+            {"kilojoules [kJ]", 1000},  // kJ
+            {"kilowatt hours [kWh]", 3600000},  // kW hr
+            {"megajoules [MJ]", 1000000},  // MJ
+            {"newton meters [Nm]", 1},  // N m
+            {"therms", 1.05506e8, 6},  // NIST SP 811: therm (EC)
+            {"watt seconds [Ws]", 1},  // W s
+            {"watt hours [Wh]", 3600},  // W hr
+        }},
+        {"Force", {
+            {"newtons [N]", 1},  // N
+            {"dynes", 1e-05},  // dyne
+            {"kilograms force", 9.80665},  // kgf
+            {"kilonewtons [kN]", 1000},  // kN
+            {"kips", 4448.2216152605},  // kip
+            {"nmeganewtons [MN]", 1000000},  // MN
+            {"pounds force", 4.4482216152605},  // lbf
+            {"poundals", 0.138254954376},  // poundal
+            {"sthenes =[kN]", 1000},  // sthene
+            {"tonnes force", 9806.65},  // tonne force
+            {"tons force (UK)", 9964.01641818352},  // longton force
+            {"tons force (US)", 8896.443230521},  // shortton force
+        }},
+        {"Length", {
+            {"meters [m]", 1},  // m
+            {"astronomical units [AU]", 149597870700},  // au
+            {"barleycorn", 0.00846666666666667},  // 1|3 inch
+            {"cables", 182.88},  // 100 fathom
+            {"centimeters [cm]", 0.01},  // cm
+            {"chains [surveyors]", 20.1168},  // chain
+            {"decimeters", 0.1},  // dm
+            {"ells (UK)", 1.143},  // 45 inch
+            {"ems (pica)", 0.00423333333333333},  // computerpica
+            {"fathoms", 1.8288},  // fathom
+            {"feet (UK and US)", 0.3048},  // ft
+            {"feet (US survey)", 0.304800609601219},  // surveyfoot
+            {"furlongs", 201.168},  // furlong
+            {"hands", 0.1016},  // hand
+            {"hectometer", 100},  // hm
+            {"inches [in]", 0.0254},  // inch
+            {"kilometers [km]", 1000},  // km
+            {"light years", 9.4607304725808e15},  // lightyear
+            {"micrometers", 1e-06},  // micrometer
+            {"mil", 2.54e-05},  // mil
+            {"miles (UK and US)", 1609.344},  // mile
+            {"miles (nautical,international)", 1852},  // nauticalmile
+            {"miles (nautical,UK)", 1853.184},  // brnauticalmile
+            {"millimeters [mm]", 0.001},  // mm
+            {"nanometers", 1e-09},  // nm
+            {"parsecs", 3.08567758149137e16},  // (648000/pi) au, as the IAU defines it since 2015
+            {"picometers", 1e-12},  // pm
+            {"yards", 0.9144},  // yard
+        }},
+        {"Mass", {
+            {"kilograms [kg]", 1},  // kg
+            {"carats (metric)", 0.0002},  // metriccarat
+            {"cental", 45.359237},  // cental
+            {"Earth masses", 5.97216839978724e24},  // earthmass
+            {"grains", 6.479891e-05},  // grain
+            {"grams", 0.001},  // gram
+            {"hundredweights", 50.80234544},  // brhundredweight
+            {"ounces (avoirdupois)", 0.028349523125},  // oz
+            {"ounces (troy)", 0.0311034768},  // troyounce
+            {"pounds (avoirdupois)", 0.45359237},  // lb
+            {"pounds (troy)", 0.3732417216},  // troypound
+            {"Solar masses", 1.98840987131653e30},  // solarmass
+            {"slugs (g-pounds)", 14.5939029372064},  // slug
+            {"stone", 6.35029318},  // stone
+            {"tons (UK or long)", 1016.0469088},  // longton
+            {"tons (US or short)", 907.18474},  // shortton
+            {"tonnes", 1000},  // tonne
+        }},
+        {"Power", {
+            {"watts [W]", 1},  // W
+            {"Btu/hour", 0.293071070172222},  // btu_IT/hr
+            {"Btu/minute", 17.5842642103333},  // btu_IT/min
+            {"Btu/second", 1055.05585262},  // btu_IT/s
+            {"calories(th)/hour", 0.00116222222222222},  // cal_th/hr
+            {"calories(th)/minute", 0.0697333333333333},  // cal_th/min
+            {"calories(th)/second", 4.184},  // cal_th/s
+            {"foot pounds-force/minute", 0.0225969658055233},  // ft lbf/min
+            {"foot pounds-force/second", 1.3558179483314},  // ft lbf/s
+            {"gigawatts [GW]", 1000000000},  // GW
+            {"horsepowers (electric)", 746},  // electrichorsepower
+            {"horsepowers (international)", 745.69987158227},  // horsepower
+            {"horsepowers (water)", 746.043},  // waterhorsepower
+            {"horsepowers (metric)", 735.49875},  // metrichorsepower
+            {"joules/hour", 0.000277777777777778},  // J/hr
+            {"joules/minute", 0.0166666666666667},  // J/min
+            {"joules/second", 1},  // J/s
+            {"kilocalories(th)/hour", 1.16222222222222},  // kilo cal_th/hr
+            {"kilocalories(th)/minute", 69.7333333333333},  // kilo cal_th/min
+            {"kilogram-force meters/hour", 0.00272406944444444},  // kgf m/hr
+            {"kilogram-force meters/minute", 0.163444166666667},  // kgf m/min
+            {"kilowatts [kW]", 1000},  // kW
+            {"megawatts [MW]", 1000000},  // MW
+        }},
+        {"Pressure", {
+            {"pascals [Pa]", 1},  // Pa
+            {"atmosphere", 101325},  // atm
+            {"bars", 100000},  // bar
+            {"centimeters mercury", 1333.22387415},  // cm Hg
+            {"centimeters water", 98.0665},  // cm water
+            {"feet of water", 2989.06692},  // ft water
+            {"hectopascals [hPa]", 100},  // hPa
+            {"inches of water", 249.08891},  // inch water
+            {"inches of mercury", 3386.388640341},  // inch Hg
+            {"kilogram-forces/sq.centimeter", 98066.5},  // kgf/cm^2
+            {"kilogram-forces/sq.meter", 9.80665},  // kgf/m^2
+            {"kilonewtons/sq.meter", 1000},  // kN/m^2
+            {"kilonewtons/sq.millimeter", 1000000000},  // kN/mm^2
+            {"kilopascals [kPa]", 1000},  // kPa
+            {"kips/sq.inch", 6894757.29316836},  // ksi
+            {"meganewtons/sq.meter", 1000000},  // MN/m^2
+            {"meganewtons/sq.millimeter", 1000000000000},  // MN/mm^2
+            {"meters of water", 9806.65},  // m water
+            {"millibars", 100},  // mbar
+            {"millimeters of mercury", 133.322387415},  // mm Hg
+            {"millimeters of water", 9.80665},  // mm water
+            {"newtons/sq.centimeter", 10000},  // N/cm^2
+            {"newtons/sq.meter", 1},  // N/m^2
+            {"newtons/sq.millimeter", 1000000},  // N/mm^2
+            {"pounds-force/sq.foot", 47.8802589803358},  // lbf/ft^2
+            {"pounds-force/sq.inch [psi]", 6894.75729316836},  // psi
+            {"poundals/sq.foot", 1.48816394356955},  // poundal/ft^2
+            {"tons (UK)-force/sq.inch", 15444256.3366971},  // longton force/in^2
+            {"tons (US)-force/sq.foot", 95760.5179606717},  // shortton force/ft^2
+            {"tons (US)-force/sq.inch", 13789514.5863367},  // shortton force/in^2
+            {"tonnes-force/sq.cm", 98066500},  // tonne force/cm^2
+            {"tonnes-force/sq.meter", 9806.65},  // tonne force/m^2
+            {"toor (mm Hg 0C)", 133.322368421053},  // torr
+        }},
+        {"Speed", {
+            {"meters/second [m/s]", 1},  // m/s
+            {"centimeters/minute", 0.000166666666666667},  // cm/min
+            {"centimeters/second", 0.01},  // cm/s
+            {"feet/hour", 8.46666666666667e-05},  // ft/hr
+            {"feet/minute", 0.00508},  // ft/min
+            {"feet/second", 0.3048},  // ft/s
+            {"inches/minute", 0.000423333333333333},  // inch/min
+            {"inches/second", 0.0254},  // inch/s
+            {"kilometers/hour", 0.277777777777778},  // km/hr
+            {"kilometers/second", 1000},  // km/s
+            {"knots", 0.514444444444444},  // knot
+            {"knots (UK)", 0.514773333333333},  // brknot
+            {"Mach number (ISA/SL)", 340.294, 6},  // the ISA's speed of sound at sea level
+            {"meters/hour", 0.000277777777777778},  // m/hr
+            {"meters/minute", 0.0166666666666667},  // m/min
+            {"miles/hour", 0.44704},  // mile/hr
+            {"miles/minute", 26.8224},  // mile/min
+            {"miles/second", 1609.344},  // mile/s
+            {"speed of light", 299792458},  // c
+            {"yards/hour", 0.000254},  // yard/hr
+            {"yards/minute", 0.01524},  // yard/min
+            {"yards/second", 0.9144},  // yard/s
+        }},
+        {"Volume", {
+            {"liters [I or L]", 1},  // l
+            {"barrels (oil)", 158.987294928},  // bbl
+            {"bushels (UK)", 36.36872},  // brbushel
+            {"bushels (US)", 35.23907016688},  // usbushel
+            {"centiliters", 0.01},  // cl
+            {"cubic centimeters", 0.001},  // cm^3
+            {"cubic decimeters", 1},  // dm^3
+            {"cubic decameters", 1000000},  // dam^3
+            {"cubic feet", 28.316846592},  // ft^3
+            {"cubic inches", 0.016387064},  // in^3
+            {"cubic meters", 1000},  // m^3
+            {"cubic millimeters", 1e-06},  // mm^3
+            {"cubic yards", 764.554857984},  // yd^3
+            {"cups", 0.2365882365},  // uscup
+            {"deciliters", 0.1},  // dl
+            {"fluid ounces (UK)", 0.0284130625},  // brfloz
+            {"fluid ounces (US)", 0.0295735295625},  // usfloz
+            {"gallons (UK)", 4.54609},  // brgallon
+            {"gallons,dry (US)", 4.40488377086},  // drygallon
+            {"gallons,liquid (US)", 3.785411784},  // usgallon
+            {"liters (1901-1964)", 1.000028},  // oldliter
+            {"milliliters", 0.001},  // ml
+            {"pints (UK)", 0.56826125},  // brpint
+            {"pints, dry (US)", 0.5506104713575},  // drypint
+            {"pints, liquid (US)", 0.473176473},  // uspint
+            {"quarts (UK)", 1.1365225},  // brquart
+            {"quarts, dry (US)", 1.101220942715},  // dryquart
+            {"quarts, liquid (US)", 0.946352946},  // usquart
+            {"table spoons", 0.01478676478125},  // ustablespoon
+            {"tea spoons", 0.00492892159375},  // usteaspoon
+        }},
     };
     return all;
 }
 
-TEST(UnitCatalogue, EveryUnitInOrderWithTheFactorOfItsDefinition) {
+TEST(UnitCatalogue, EveryUnitInCatalogueOrder) {
     const TUnitConvert cat = Catalogue();
-    const auto& defs = Definitions();
-    ASSERT_EQ(static_cast<int>(defs.size()), cat.Count());
+    std::size_t sized = 0;
     for (int i = 0; i < cat.Count(); ++i) {
         const TUnitClass& c = *cat.GetClass(i);
-        ASSERT_EQ(static_cast<int>(defs[i].size()), c.Count()) << c.Name;
-        for (int k = 0; k < c.Count(); ++k) {
-            const UnitRow& row = defs[i][k];
-            const TUnitElem& u = *c.GetUnit(k);
-            EXPECT_EQ(u.Name, row.name) << c.Name << " " << k;
-            EXPECT_LT(std::fabs(u.Factor / row.expected - 1), 1e-12) << row.name << " " << u.Factor;
+        std::vector<std::string> expected;
+        if (c.Name == "Temperature") {
+            expected = {"Kelvin", "Celsius", "Fahrenheit", "Rankine"};
+        } else {
+            ASSERT_LT(sized, Sizes().size());
+            const CategorySizes& sizes = Sizes()[sized++];
+            ASSERT_EQ(c.Name, sizes.category);
+            for (const SizeRow& row : sizes.units) expected.emplace_back(row.unit);
         }
+        std::vector<std::string> names;
+        for (int k = 0; k < c.Count(); ++k) names.push_back(c.GetUnit(k)->Name);
+        EXPECT_EQ(names, expected) << c.Name;
     }
+    EXPECT_EQ(sized, Sizes().size());
 }
 
 TEST(UnitConversion, OneUnitIsItsDefinedSize) {
-    // The size of one unit as NIST SP 811 and the units tables give it, in the 15-digit format.
-    const struct {
-        const char* category;
-        const char* unit;
-        const char* in;
-        const char* size;
-    } rows[] = {
-        {"Length", "miles (UK and US)", "kilometers [km]", "1.609344"},
-        {"Length", "feet (UK and US)", "meters [m]", "0.3048"},
-        {"Length", "inches [in]", "centimeters [cm]", "2.54"},
-        {"Length", "yards", "meters [m]", "0.9144"},
-        {"Length", "miles (nautical,international)", "meters [m]", "1852"},
-        {"Length", "miles (nautical,UK)", "meters [m]", "1853.184"},
-        {"Length", "fathoms", "meters [m]", "1.8288"},
-        {"Length", "chains [surveyors]", "meters [m]", "20.1168"},
-        {"Length", "feet (US survey)", "meters [m]", "0.304800609601219"},
-        {"Length", "mil", "millimeters [mm]", "0.0254"},
-        {"Length", "astronomical units [AU]", "kilometers [km]", "149597870.7"},
-        {"Length", "light years", "kilometers [km]", "9460730472580.8"},
-        {"Area", "acres", "square meters", "4046.8564224"},
-        {"Area", "square miles", "square kilometers", "2.589988110336"},
-        {"Area", "square inches", "square centimeters", "6.4516"},
-        {"Area", "square feet(UK&US)", "square meters", "0.09290304"},
-        {"Mass", "pounds (avoirdupois)", "kilograms [kg]", "0.45359237"},
-        {"Mass", "ounces (avoirdupois)", "grams", "28.349523125"},
-        {"Mass", "grains", "grams", "0.06479891"},
-        {"Mass", "ounces (troy)", "grams", "31.1034768"},
-        {"Mass", "stone", "kilograms [kg]", "6.35029318"},
-        {"Mass", "tons (UK or long)", "kilograms [kg]", "1016.0469088"},
-        {"Mass", "slugs (g-pounds)", "kilograms [kg]", "14.5939029372064"},
-        {"Volume", "gallons,liquid (US)", "liters [I or L]", "3.785411784"},
-        {"Volume", "gallons (UK)", "liters [I or L]", "4.54609"},
-        {"Volume", "cubic inches", "cubic centimeters", "16.387064"},
-        {"Volume", "cubic feet", "liters [I or L]", "28.316846592"},
-        {"Volume", "fluid ounces (US)", "milliliters", "29.5735295625"},
-        {"Volume", "barrels (oil)", "liters [I or L]", "158.987294928"},
-        {"Volume", "bushels (US)", "liters [I or L]", "35.23907016688"},
-        {"Energy", "calories (th)", "joules [J]", "4.184"},
-        {"Energy", "calories (IT)", "joules [J]", "4.1868"},
-        {"Energy", "Btu (IT)", "joules [J]", "1055.05585262"},
-        {"Energy", "foot pound-force [ft lbf]", "joules [J]", "1.3558179483314"},
-        {"Energy", "electron volts [eV]", "joules [J]", "1.602176634E-19"},
-        {"Power", "horsepowers (international)", "watts [W]", "745.69987158227"},
-        {"Power", "horsepowers (metric)", "watts [W]", "735.49875"},
-        {"Pressure", "atmosphere", "pascals [Pa]", "101325"},
-        {"Pressure", "pounds-force/sq.inch [psi]", "pascals [Pa]", "6894.75729316836"},
-        {"Pressure", "millimeters of mercury", "pascals [Pa]", "133.322387415"},
-        {"Pressure", "inches of water", "pascals [Pa]", "249.08891"},
-        {"Force", "pounds force", "newtons [N]", "4.4482216152605"},
-        {"Force", "poundals", "newtons [N]", "0.138254954376"},
-        {"Speed", "miles/hour", "kilometers/hour", "1.609344"},
-        {"Speed", "knots", "kilometers/hour", "1.852"},
-        {"Density", "pounds/cubic foot", "kilograms/cubic meters", "16.0184633739601"},
-    };
     const TUnitConvert cat = Catalogue();
-    for (const auto& r : rows)
-        EXPECT_EQ(ConvertText(*cat.FindClass(r.category), r.unit, r.in, "1", '.').Output, r.size) << r.unit;
+    for (const CategorySizes& sizes : Sizes()) {
+        const TUnitClass* c = cat.FindClass(sizes.category);
+        ASSERT_NE(c, nullptr) << sizes.category;
+        for (const SizeRow& row : sizes.units) {
+            // Half a unit in the last digit given, and the rounding of a double.
+            const double tolerance =
+                0.5 * std::pow(10.0, std::floor(std::log10(row.size)) + 1 - row.digits) + 1e-15 * row.size;
+            EXPECT_NEAR(c->Convert(row.unit, c->BaseUnitName, 1), row.size, tolerance)
+                << sizes.category << ": " << row.unit;
+        }
+    }
 }
 
 TEST(UnitCatalogue, LookupsAtTheirEdges) {
@@ -520,7 +450,7 @@ TEST(UnitConversion, FactorConversionsBothWays) {
         {"Pressure", "atmosphere", "bars", 1, 1.01325},
         {"Pressure", "kilogram-forces/sq.centimeter", "pascals [Pa]", 1, 98066.5},
         {"Energy", "kilowatt hours [kWh]", "megajoules [MJ]", 1, 3.6},
-        {"Force", "tons force (US)", "newtons [N]", 1, 2000 * 0.45359237 * 9.80665},
+        {"Force", "tons force (US)", "newtons [N]", 1, 8896.443230521},
         {"Area", "hectares", "square meters", -3, -30000},
     };
     const TUnitConvert cat = Catalogue();
