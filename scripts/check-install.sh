@@ -2,7 +2,8 @@
 # Installs a build into a temporary prefix as a user would (cmake --install) and checks the tree:
 # the program in its program folder with each shipped file beside it, the command link, the
 # desktop entry (desktop-file-validate) and the icon, and nothing else (nothing of the tests).
-# Then makes the tree read-only, as an installed program is, and starts the program once.
+# Then makes the tree read-only, as an installed program is, runs the tests of a read-only program
+# folder against it and starts the program once.
 set -euo pipefail
 build=${1:?usage: check-install.sh <build folder>}
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
@@ -39,9 +40,22 @@ desktop-file-validate "$entry" || fail "the desktop entry does not validate"
 grep -qxF "Exec=\"$program_folder/ZorvikMendal\"" "$entry" || fail "the desktop entry does not start the installed program"
 grep -qxF "Icon=zorvikmendal" "$entry" || fail "the desktop entry does not name the icon"
 
-# The tree read-only, as installed for all users: the place for the tests of a read-only program
-# folder, run against "$program_folder" as the unprivileged user (run-unprivileged.sh).
+# The tree read-only, as installed for all users, and the tests of a program run from a folder
+# it cannot write run against it: as the unprivileged user under root (run-unprivileged.sh),
+# else as this user.
 chmod -R a-w "$prefix"
+source "$source_dir/scripts/readonly-folder-tests.sh"
+if [ "$(id -u)" -eq 0 ]; then
+  bash "$source_dir/scripts/run-unprivileged.sh" "$build/bin" "$program_folder" ||
+    fail "the read-only program folder tests failed against the installed tree"
+else
+  filter=$(IFS=:; echo "${program_folder_tests[*]}")
+  for program in "${readonly_folder_programs[@]}"; do
+    env QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 ZM_TEST_PROGRAM_DIR="$program_folder" \
+      "$build/bin/$program" --gtest_filter="$filter" >/dev/null 2>&1 ||
+      fail "the read-only program folder tests of $program failed against the installed tree"
+  done
+fi
 # The installed program starts and runs until it is stopped.
 status=0
 env QT_QPA_PLATFORM=offscreen timeout 3 "$prefix/bin/zorvikmendal" >/dev/null 2>&1 || status=$?

@@ -130,15 +130,11 @@ TEST_F(ProgramFolderTest, TipsAndOptionsAreKeptInTheUsersFolder) {
     EXPECT_EQ(UserFile("ZMTips.ini"), QByteArray("[TipList]\nEnabled=0\nTipNum=") + QByteArray::number(second) + "\n");
 
     // The next start shows no tip; Options shows the user's choices and keeps new ones.
-    int modals = 0;
     {
-        const NextModal none([&](QWidget* modal) {
-            ++modals;
-            modal->close();
-        });
+        const NextModal none([](QWidget* modal) { modal->close(); }, 300, NextModal::MayNotOpen);
         frame->Timer1Timer();
+        EXPECT_FALSE(none.Fired());
     }
-    EXPECT_EQ(modals, 0);
     bool showTips = true;
     {
         const NextModal options([&](QWidget* modal) {
