@@ -45,8 +45,11 @@ TTrapezoids AddTrapezoids(const double* y, const std::uint8_t* ok, std::size_t i
 std::optional<double> AddSteadyBlock(const double* y, const std::uint8_t* ok, std::size_t n, double h, bool absolute,
                                      bool below, double sum) {
     unsigned bad = 0;
-    for (std::size_t i = 0; i < n; ++i)
-        bad += static_cast<unsigned>(ok[i] == 0) + static_cast<unsigned>((std::bit_cast<std::uint64_t>(y[i]) >> 63) != below);
+    const std::uint64_t sign = below ? 1 : 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::uint64_t bits = std::bit_cast<std::uint64_t>(y[i]);
+        bad += static_cast<unsigned>(ok[i] == 0) + static_cast<unsigned>((bits >> 63) != sign);
+    }
     if (bad != 0) return std::nullopt;
     if (absolute) {
         for (std::size_t i = 1; i < n; ++i) sum += std::fabs((y[i - 1] + y[i]) * h / 2);

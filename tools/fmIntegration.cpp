@@ -159,8 +159,8 @@ void TFormIntegration::Button2Click() {
     if (integral.Pole) {
         Edit4->clear();
         const std::string near = FormatRounded(integral.PoleX, DecimalsForStep(grid.H()), sep);
-        message(this, MsgKind::Warning,
-                QStringLiteral("The area is not finite because of a pole near x = %1.").arg(QString::fromStdString(near)));
+        const QString text = QStringLiteral("The area is not finite because of a pole near x = %1.");
+        message(this, MsgKind::Warning, text.arg(QString::fromStdString(near)));
         return;
     }
     Edit4->setText(QString::fromStdString(zm::FloatToStr(integral.Sum, sep)));

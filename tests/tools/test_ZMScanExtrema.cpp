@@ -76,7 +76,8 @@ TEST(ExtremumScan, EachExtremumOnceAtItsRefinedPlace) {
 TEST(ExtremumScan, ReportedDigitsHoldAtTheDefaultAccuracy) {
     FormulaInX in("sin(x)");
     const TExtremaRun run = FindExtrema(in.f, in.ctx.VarMemory, TScanGrid(-7, 7, 500));
-    EXPECT_EQ(Texts(run, 3), (std::vector<std::string>{"Max -4.712 1", "Min -1.571 -1", "Max 1.571 1", "Min 4.712 -1"}));
+    EXPECT_EQ(Texts(run, 3),
+              (std::vector<std::string>{"Max -4.712 1", "Min -1.571 -1", "Max 1.571 1", "Min 4.712 -1"}));
 }
 
 TEST(ExtremumScan, XEndsOneStepBeyondMax) {
@@ -95,7 +96,8 @@ TEST(ExtremumScan, StopsAtTheRowCap) {
     } cases[] = {{99998, 99999, false}, {99999, 100000, false}, {100000, 100000, true}};
     for (const auto& c : cases) {
         FormulaInX in("cos(PI*x)");
-        const TExtremaRun run = FindExtrema(in.f, in.ctx.VarMemory, TScanGrid(0, static_cast<double>(c.steps), c.steps));
+        const TScanGrid grid(0, static_cast<double>(c.steps), c.steps);
+        const TExtremaRun run = FindExtrema(in.f, in.ctx.VarMemory, grid);
         EXPECT_EQ(run.Rows.size(), c.extrema) << c.steps;
         EXPECT_EQ(run.Limited, c.limited) << c.steps;
     }
