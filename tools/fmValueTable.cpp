@@ -24,8 +24,10 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <system_error>
 
 std::string CheckValueTableFields(const TValueTableFields& fields, char decimalSeparator) {
     TValidObject v(decimalSeparator);
@@ -57,8 +59,12 @@ std::string CheckValueTableFields(const TValueTableFields& fields, char decimalS
 
 double ShownPoint(double v, double step) {
     if (std::fabs(v) <= 1e-9 * step) return 0;
+    // The 15 significant digits FloatToStr writes, read back.
+    char text[32];
+    const auto written = std::to_chars(text, text + sizeof text, v, std::chars_format::scientific, 14);
     double shown = v;
-    return zm::TryStrToFloat(zm::FloatToStr(v, '.'), shown, '.') ? shown : v;
+    if (written.ec != std::errc() || std::from_chars(text, written.ptr, shown).ec != std::errc()) return v;
+    return shown;
 }
 
 TValueTableRun TabulateValues(zm::TExpCal& formula, zm::TVarMemory& vars, std::string_view variable, double from,
