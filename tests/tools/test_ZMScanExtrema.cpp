@@ -55,9 +55,17 @@ TEST(ExtremumScan, EachExtremumOnceAtItsRefinedPlace) {
         {"a staircase", "int(x)", -10, 10, 500, {}},
         {"a saw", "frac(x)", 0, 3, 30, {}},
         {"a jump", "-sign(x)*0.5+0.2", -10, 10, 500, {}},
+        {"a corner on the grid", "abs(x-0.5)/100000", 0, 1, 4, {"Min 0.5 0"}},
         // Nothing rises and falls.
         {"a line", "x", -4, 4, 8, {}},
+        {"a line on a decimal grid", "x-0.3", 0, 1, 10, {}},
+        {"a line to Max", "x-4", -4, 4, 8, {}},
+        {"a flat line", "(x-0.3)/10000", 0, 1, 5, {}},
         {"a constant", "2", -1, 1, 4, {}},
+        {"zero function", "0", -1, 1, 4, {}},
+        {"small constant", "0.00005", 0, 2, 2, {}},
+        {"f fails at Min", "ln(x)", 0, 2, 2, {}},
+        {"range near 1E16 ends", "x-10000000000000000", 1e16, 1e16 + 10, 500, {}},
         {"a gap where f fails", "x/sqrt(x^2-1)", -3, 3, 6, {}},
         {"every point fails", "ln(x-100)", -10, 10, 500, {}},
         {"h not finite", "x^2", -1e308, 1e308, 500, {}},
@@ -93,7 +101,7 @@ TEST(ExtremumScan, StopsAtTheRowCap) {
         std::int64_t steps;
         std::size_t extrema;
         bool limited;
-    } cases[] = {{99998, 99999, false}, {99999, 100000, false}, {100000, 100000, true}};
+    } cases[] = {{99999, 100000, false}, {100000, 100000, true}, {100001, 100000, true}};
     for (const auto& c : cases) {
         FormulaInX in("cos(PI*x)");
         const TScanGrid grid(0, static_cast<double>(c.steps), c.steps);

@@ -55,6 +55,7 @@ TEST(IntersectionScan, EachIntersectionOnceWhereItLies) {
         {"a formula failing on part of the range", "sqrt(x)", "x/1000", -1, 1, 4, {"0 0"}},
         // Intersections at Min and Max count.
         {"crossing at Min", "x", "0", 0, 1, 4, {"0 0"}},
+        {"crossing at the last point below Max", "x", "0.75", 0, 1, 4, {"0.75 0.75"}},
         {"crossing at Max", "x", "1", 0, 1, 4, {"1 1"}},
         {"crossings inside and at Max", "x^2", "x", -1, 1, 4, {"0 0", "1 1"}},
         {"range near 1E16 ends", "x", "x", 1e16, 1e16 + 10, 500, {"1E16 1E16"}},
