@@ -46,6 +46,16 @@ std::optional<std::string> Assign(std::string_view s, std::size_t prefixLength, 
     return std::string(kOk);
 }
 
+// Whether `name` could name a variable of a formula: a letter or "_", then letters, digits and
+// "_", not read as an operator of the table.
+bool IsVariableName(std::string_view name, const TOperatorLib& operators) {
+    const auto letter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; };
+    if (name.empty() || !letter(name[0])) return false;
+    for (const char c : name)
+        if (!letter(c) && !(c >= '0' && c <= '9')) return false;
+    return operators.MatchPrefix(name) < 0;
+}
+
 }  // namespace
 
 std::string TrimLine(std::string_view line) { return Trim(line); }
@@ -87,6 +97,10 @@ std::string CmdDerivative(std::string_view s) {
     if (variable.empty() || expression.empty()) return std::string(kSyntaxError);
 
     TToolContext context({"x", "y", "a"});
+    // A variable the context does not hold joins it for this command, so that the formula keeps it.
+    if (IsVariableName(variable, context.OperatorLib) && !context.VarMemory.VarExists(variable) &&
+        !context.ConstMemory.VarExists(variable))
+        context.VarMemory.AddVar(variable, 0);
     std::string text;
     switch (DeriveExpression(expression, variable, {&context.OperatorLib, &context.VarMemory, &context.ConstMemory},
                              text)) {

@@ -44,9 +44,10 @@ std::optional<std::string> CmdEvaluate(std::string_view s, const TCommandContext
 std::optional<std::string> CmdSetVariable(std::string_view s, const TCommandContext& context);
 std::optional<std::string> CmdSetConstant(std::string_view s, const TCommandContext& context);
 
-// "deri variable expression", worked out in a context of its own: "=" + the shorter
-// derivative text, "Syntax Error" for a missing variable or an expression that does not
-// compile, "=Syntax Error" when there is no derivative.
+// "deri variable expression", worked out in a context of its own (x, y, a and PI, and the
+// variable when it is a name that context lacks): "=" + the shorter derivative text, "Syntax
+// Error" for a missing variable or an expression that does not compile, "=Syntax Error" when
+// there is no derivative.
 std::string CmdDerivative(std::string_view s);
 
 // Differentiates a formula in the given context; on Done `text` is the shorter derivative text.

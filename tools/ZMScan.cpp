@@ -17,46 +17,73 @@ double Midpoint(double a, double b) {
     return std::isfinite(m) ? m : a / 2 + b / 2;
 }
 
-bool SignsDiffer(const TScanPoint& a, const TScanPoint& b) {
-    return a.Ok && b.Ok && std::signbit(a.Y) != std::signbit(b.Y);
+TFormulaFunction::TFormulaFunction(zm::TExpCal& f, zm::TVarMemory& vars)
+    : F_(f), Vars_(vars), Slot_(vars.IndexOf("x")) {}
+
+TScanPoint TFormulaFunction::At(double x) {
+    Leave(x);
+    const bool ok = F_.Calculate();
+    return {x, F_.Value, ok};
 }
 
-const TScanPoint& TBisection::Best() const { return std::fabs(Hi.Y) < std::fabs(Lo.Y) ? Hi : Lo; }
-
-bool TBisection::Grew(const TScanPoint& a, const TScanPoint& b) const {
-    return std::min(std::fabs(Lo.Y), std::fabs(Hi.Y)) > std::max(std::fabs(a.Y), std::fabs(b.Y));
+void TFormulaFunction::AtEach(const double* xs, std::size_t count, double* ys, std::uint8_t* ok) {
+    const zm::TBatchVariable bound{Slot_, xs};
+    F_.CalculateBatch({&bound, 1}, count, ys, ok);
 }
 
-TBisection Bisect(const std::function<TScanPoint(double)>& at, const TScanPoint& a, const TScanPoint& b) {
-    // 200 halvings shrink any step below the rounding of its ends, except near 0 where the
-    // doubles grow dense; there 2^-200 of the step is closer than any report shows.
-    constexpr int kHalvings = 200;
-    TBisection r{a, b, false};
-    for (int halving = 0; halving < kHalvings; ++halving) {
-        const double m = Midpoint(r.Lo.X, r.Hi.X);
-        if (m == r.Lo.X || m == r.Hi.X) break;
-        const TScanPoint mid = at(m);
-        if (!mid.Ok) {
-            r.Failed = true;
-            break;
-        }
-        if (mid.Y == 0) {
-            r.Lo = r.Hi = mid;
-            break;
-        }
-        (std::signbit(mid.Y) == std::signbit(r.Lo.Y) ? r.Lo : r.Hi) = mid;
+void TFormulaFunction::Leave(double x) {
+    if (Slot_ >= 0) Vars_.SetValueAt(Slot_, x);
+}
+
+TGridWalk::TGridWalk(TScanFunction& f, const TScanGrid& grid, std::size_t block)
+    : f_(f), grid_(grid), block_(std::max<std::size_t>(block, 2)), x_(block_), y_(block_), ok_(block_) {
+    done_ = !grid.Usable();
+    // Where h exceeds a few roundings of the largest point, Min + k * h always grows with k.
+    const double largest = std::max(std::fabs(grid.Min()), std::fabs(grid.Max()));
+    growing_ = grid.H() > 4 * (std::nextafter(largest, HUGE_VAL) - largest);
+}
+
+bool TGridWalk::Next() {
+    if (done_) return false;
+    // Point 0 is x_0 at the start, else the last point of the block before, already evaluated.
+    std::size_t fresh = 0;
+    if (started_) {
+        first_ += static_cast<std::int64_t>(count_ - 1);
+        x_[0] = x_[count_ - 1];
+        y_[0] = y_[count_ - 1];
+        ok_[0] = ok_[count_ - 1];
+        fresh = 1;
     }
-    return r;
+    started_ = true;
+    // The new points x_k, k = first_ + fresh ..., as far as the block and the grid go.
+    const std::int64_t k0 = first_ + static_cast<std::int64_t>(fresh);
+    const std::int64_t room = std::min(static_cast<std::int64_t>(block_ - fresh), grid_.Steps() + 1 - k0);
+    std::size_t count = fresh + static_cast<std::size_t>(std::max<std::int64_t>(room, 0));
+    const double min = grid_.Min();
+    const double h = grid_.H();
+    const double first = static_cast<double>(k0);  // k0 + i is exact: k stays far below 2^53
+    double* const x = x_.data();
+    for (std::size_t i = fresh; i < count; ++i)
+        x[i] = min + (first + static_cast<double>(static_cast<std::int32_t>(i - fresh))) * h;
+    if (count > fresh && k0 + room - 1 == grid_.Steps()) x_[count - 1] = grid_.Max();
+    // The walk ends where a point does not exceed the one before it.
+    std::size_t still = 0;
+    if (!growing_)
+        for (std::size_t i = std::max<std::size_t>(fresh, 1); i < count; ++i) still += x[i] <= x[i - 1];
+    if (still > 0) {
+        std::size_t i = std::max<std::size_t>(fresh, 1);
+        while (x_[i] > x_[i - 1]) ++i;
+        count = i;
+        done_ = true;
+    }
+    if (count < block_) done_ = true;
+    count_ = count;
+    if (fresh == count) return false;  // nothing beyond the last point of the block before
+    f_.AtEach(x_.data() + fresh, count - fresh, y_.data() + fresh, ok_.data() + fresh);
+    return true;
 }
 
 std::string FormatRounded(double Value, std::int32_t Accuracy, char decimalSeparator) {
     if (Accuracy < 1 || Accuracy > 15) return zm::FloatToStr(Value, decimalSeparator);
     return zm::FloatToStr(RoundToDecimals(Value, Accuracy), decimalSeparator);
-}
-
-bool EvaluateAt(zm::TExpCal& f, zm::TVarMemory& vars, double x, double& y) {
-    vars.SetValue("x", x);
-    const bool ok = f.Calculate();
-    y = f.Value;
-    return ok;
 }

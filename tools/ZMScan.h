@@ -1,10 +1,12 @@
 #pragma once
-// What the scans of the analysis tools share: the index grid over an x range and the rounding of
-// the numbers they report. Plain C++.
+// What the scans of the analysis tools share: the index grid over an x range, the function a scan
+// walks, the walk over the grid in blocks, and the rounding of the numbers they report. Plain C++.
 
+#include <cmath>
+#include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <string>
+#include <vector>
 
 namespace zm {
 class TExpCal;
@@ -50,29 +52,72 @@ struct TScanPoint {
 
 // Whether a and b both evaluated and their values lie on different sides of 0 (-0 counts as
 // below, +0 as above).
-bool SignsDiffer(const TScanPoint& a, const TScanPoint& b);
+inline bool SignsDiffer(const TScanPoint& a, const TScanPoint& b) {
+    return a.Ok && b.Ok && std::signbit(a.Y) != std::signbit(b.Y);
+}
 
-// Where a change of sign between a and b ends when the step is halved again and again, keeping
-// the half whose ends differ in sign, until the halves no longer shrink or a value is 0.
-struct TBisection {
-    TScanPoint Lo;          // the end on a's side
-    TScanPoint Hi;          // the end on b's side
-    bool Failed = false;    // the function failed at a midpoint: no end was found
-
-    // Of the two ends, the one with the smaller magnitude (Lo on a tie).
-    const TScanPoint& Best() const;
-    // The magnitude at both ends exceeds that at both a and b: the sign changes across a pole.
-    bool Grew(const TScanPoint& a, const TScanPoint& b) const;
+// The function a scan walks: at one point, and at many points at once with the same results.
+class TScanFunction {
+public:
+    virtual ~TScanFunction() = default;
+    virtual TScanPoint At(double x) = 0;
+    // ys[i] and ok[i] (1 or 0) for xs[i], i < count: bit for bit what At gives.
+    virtual void AtEach(const double* xs, std::size_t count, double* ys, std::uint8_t* ok) = 0;
 };
 
-// Bisects the step from a to b (SignsDiffer(a, b)) with `at`, which evaluates the function.
-TBisection Bisect(const std::function<TScanPoint(double)>& at, const TScanPoint& a, const TScanPoint& b);
+// One formula in x. At sets x in the variable memory and evaluates; AtEach goes through the
+// batch evaluator and leaves the memory alone.
+class TFormulaFunction final : public TScanFunction {
+public:
+    TFormulaFunction(zm::TExpCal& f, zm::TVarMemory& vars);
+    TScanPoint At(double x) override;
+    void AtEach(const double* xs, std::size_t count, double* ys, std::uint8_t* ok) override;
+    // Sets x in the variable memory: where a scan leaves it.
+    void Leave(double x);
+
+private:
+    zm::TExpCal& F_;
+    zm::TVarMemory& Vars_;
+    int Slot_;  // of x in the memory, -1 when it holds none
+};
+
+// Grid points a walk evaluates at once.
+inline constexpr std::size_t kScanBlock = 2048;
+
+// Walks the grid in blocks of points evaluated at once. Each block after the first starts with
+// the last point of the block before, so every step x_k -> x_{k+1} lies inside one block; what a
+// scan finds never depends on the size of the blocks.
+class TGridWalk {
+public:
+    // block: points per block, 2 at least.
+    TGridWalk(TScanFunction& f, const TScanGrid& grid, std::size_t block = kScanBlock);
+    // Evaluates the next block; false when the walk is over (at once for an unusable grid).
+    bool Next();
+    std::size_t Count() const { return count_; }
+    // The grid index of the block's point 0.
+    std::int64_t First() const { return first_; }
+    TScanPoint Point(std::size_t i) const { return {x_[i], y_[i], ok_[i] != 0}; }
+    // The block's points, values and ok flags (1 or 0), Count() of each.
+    const double* X() const { return x_.data(); }
+    const double* Y() const { return y_.data(); }
+    const std::uint8_t* Ok() const { return ok_.data(); }
+
+private:
+    TScanFunction& f_;
+    const TScanGrid& grid_;
+    std::size_t block_;
+    std::int64_t first_ = 0;
+    std::size_t count_ = 0;
+    bool started_ = false;
+    bool done_ = false;
+    bool growing_ = false;  // every point exceeds the one before it
+    std::vector<double> x_;
+    std::vector<double> y_;
+    std::vector<std::uint8_t> ok_;
+};
 
 // The text of a result: with 1 <= Accuracy <= 15, Value * 10^Accuracy rounded to the nearest
 // integer (exact halves to the even one) and divided by 10^Accuracy again, in the 15-digit
 // format; any other Accuracy, or a product that is not finite or of magnitude 2^63 or more, gives
 // the value itself.
 std::string FormatRounded(double Value, std::int32_t Accuracy, char decimalSeparator);
-
-// f at x: sets the variable x of `vars` to x and evaluates f. False when f fails there.
-bool EvaluateAt(zm::TExpCal& f, zm::TVarMemory& vars, double x, double& y);

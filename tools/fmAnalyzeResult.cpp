@@ -5,6 +5,8 @@
 #include "platform/ZMLocale.h"
 #include "platform/ZMNamedControls.h"
 #include "tools/ZMScan.h"
+#include "tools/ZMScanExtrema.h"
+#include "tools/ZMScanZeros.h"
 #include "tools/ZMToolFields.h"
 #include "tools/ZMToolGrid.h"
 
@@ -15,79 +17,8 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include <algorithm>
-#include <cmath>
-#include <cstddef>
-
-namespace {
-
-TScanPoint At(zm::TExpCal& f, zm::TVarMemory& vars, double x) {
-    TScanPoint p;
-    p.X = x;
-    p.Ok = EvaluateAt(f, vars, x, p.Y);
-    return p;
-}
-
-bool IsZero(const TScanPoint& p) { return p.Ok && std::fabs(p.Y) < kZeroLimit; }
-
-}  // namespace
-
-TZerosRun FindZeros(zm::TExpCal& f, zm::TVarMemory& vars, const TScanGrid& grid) {
-    TZerosRun run;
-    if (!grid.Usable()) return run;
-    const auto at = [&f, &vars](double x) { return At(f, vars, x); };
-    // The best point of the run of zeros that is open, if one is.
-    bool inRun = false;
-    TScanPoint best;
-    const auto join = [&inRun, &best](const TScanPoint& p) {
-        if (!inRun || std::fabs(p.Y) < std::fabs(best.Y)) best = p;
-        inRun = true;
-    };
-    TScanPoint p = at(grid.At(0));
-    if (IsZero(p)) join(p);
-    for (std::int64_t k = 0; grid.HasNext(k); ++k) {
-        const TScanPoint next = at(grid.At(k + 1));
-        if (IsZero(next)) join(next);
-        if (inRun) {
-            // A step into, within or out of the run: where f changes sign in it, the crossing may
-            // beat the grid points.
-            if (best.Y != 0 && SignsDiffer(p, next)) {
-                const TBisection b = Bisect(at, p, next);
-                if (!b.Failed) join(b.Best());
-            }
-            if (!IsZero(next)) {
-                if (!AddRow(run, best.X)) return run;
-                inRun = false;
-            }
-        } else if (SignsDiffer(p, next)) {
-            const TBisection b = Bisect(at, p, next);
-            if (!b.Failed && !b.Grew(p, next) && !AddRow(run, b.Best().X)) return run;
-        }
-        p = next;
-    }
-    if (inRun) AddRow(run, best.X);
-    return run;
-}
-
-TExtremaRun FindExtrema(zm::TExpCal& f, zm::TVarMemory& vars, const TScanGrid& grid) {
-    TExtremaRun run;
-    if (!grid.Usable()) return run;
-    TScanPoint left = At(f, vars, grid.Min() - grid.H());
-    TScanPoint mid = At(f, vars, grid.At(0));
-    for (std::int64_t k = 0;; ++k) {
-        const bool more = grid.HasNext(k);
-        const TScanPoint right = At(f, vars, more ? grid.At(k + 1) : mid.X + grid.H());
-        if (left.Ok && mid.Ok && right.Ok) {
-            const bool isMin = left.Y > mid.Y && right.Y > mid.Y;
-            const bool isMax = left.Y < mid.Y && right.Y < mid.Y;
-            if ((isMin || isMax) && !AddRow(run, TExtremum{isMax, mid.X, mid.Y})) break;
-        }
-        if (!more) break;
-        left = mid;
-        mid = right;
-    }
-    return run;
-}
+#include <utility>
+#include <vector>
 
 namespace {
 

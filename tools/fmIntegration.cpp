@@ -10,6 +10,7 @@
 #include "tools/ZMFieldChecks.h"
 #include "tools/ZMFormulaList.h"
 #include "tools/ZMScan.h"
+#include "tools/ZMScanIntegral.h"
 #include "tools/ZMToolFields.h"
 
 #include <QCheckBox>
@@ -20,8 +21,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-#include <cmath>
 
 std::string CheckIntegrationFields(const TIntegrationFields& fields, bool addGraph, char decimalSeparator) {
     using K = TFieldCheck::Kind;
@@ -42,26 +41,6 @@ std::string CheckIntegrationFields(const TIntegrationFields& fields, bool addGra
             {fields.Steps, K::GreaterThan, "Number of integration step must be greater than 0.", 0},
         },
         decimalSeparator);
-}
-
-double Integrate(TCurvePair& curves, const TScanGrid& grid, bool absolute) {
-    double sum = 0;
-    if (!grid.Usable()) return sum;
-    const double h = grid.H();
-    double a1 = 0, a2 = 0;
-    bool aOk = curves.At(grid.At(0), a1, a2);
-    for (std::int64_t k = 0; grid.HasNext(k); ++k) {
-        double b1 = 0, b2 = 0;
-        const bool bOk = curves.At(grid.At(k + 1), b1, b2);
-        if (aOk && bOk) {
-            const double term = ((a1 - a2) + (b1 - b2)) * h / 2;
-            sum += absolute ? std::fabs(term) : term;
-        }
-        a1 = b1;
-        a2 = b2;
-        aOk = bOk;
-    }
-    return sum;
 }
 
 std::string RegionText(const std::string& y1, const std::string& y2) {
@@ -175,8 +154,16 @@ void TFormIntegration::Button2Click() {
     std::int32_t steps = 0;
     zm::TryRoundToInt32(n, steps);
     TCurvePair curves(fields.Y1, fields.Y2);
-    const double sum = Integrate(curves, TScanGrid(range.Min, range.Max, steps), CheckBox1->isChecked());
-    Edit4->setText(QString::fromStdString(zm::FloatToStr(sum, sep)));
+    const TScanGrid grid(range.Min, range.Max, steps);
+    const TIntegral integral = Integrate(curves, grid, CheckBox1->isChecked());
+    if (integral.Pole) {
+        Edit4->clear();
+        const std::string near = FormatRounded(integral.PoleX, DecimalsForStep(grid.H()), sep);
+        const QString text = QStringLiteral("The area is not finite because of a pole near x = %1.");
+        message(this, MsgKind::Warning, text.arg(QString::fromStdString(near)));
+        return;
+    }
+    Edit4->setText(QString::fromStdString(zm::FloatToStr(integral.Sum, sep)));
 }
 
 void TFormIntegration::Button3Click() { reject(); }

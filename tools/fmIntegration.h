@@ -1,7 +1,7 @@
 #pragma once
 // "Integration": the trapezoid sum of Y1(x) - Y2(x) over a range (optionally of its absolute
-// value, the area between the curves), and the region between the curves handed back for a new
-// f(x,y) graph.
+// value, the area between the curves; Integrate), refused with a box where a pole makes it
+// infinite, and the region between the curves handed back for a new f(x,y) graph.
 
 #include <QDialog>
 
@@ -13,9 +13,7 @@
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
-class TCurvePair;
 class TMemory;
-class TScanGrid;
 
 // The fields of an integration as typed.
 struct TIntegrationFields {
@@ -29,10 +27,6 @@ struct TIntegrationFields {
 // The message of the first failed check of the fields; "" when every check passes. The messages
 // for empty formulas differ between "Calculate" and "Add Graph" by a blank.
 std::string CheckIntegrationFields(const TIntegrationFields& fields, bool addGraph, char decimalSeparator);
-
-// The sum over k = 0 .. Steps - 1 of ((Y1 - Y2)(x_k) + (Y1 - Y2)(x_{k+1})) * h / 2, each term taken
-// absolute when `absolute`. A step where a formula fails adds nothing; an unusable grid gives 0.
-double Integrate(TCurvePair& curves, const TScanGrid& grid, bool absolute);
 
 // The relation whose points below 0 lie strictly between the two curves.
 std::string RegionText(const std::string& y1, const std::string& y2);

@@ -24,7 +24,10 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <charconv>
+#include <cmath>
 #include <cstdint>
+#include <system_error>
 
 std::string CheckValueTableFields(const TValueTableFields& fields, char decimalSeparator) {
     TValidObject v(decimalSeparator);
@@ -54,6 +57,16 @@ std::string CheckValueTableFields(const TValueTableFields& fields, char decimalS
     return v.LastError == 0 ? std::string() : v.NextErrorMessage();
 }
 
+double ShownPoint(double v, double step) {
+    if (std::fabs(v) <= 1e-9 * step) return 0;
+    // The 15 significant digits FloatToStr writes, read back.
+    char text[32];
+    const auto written = std::to_chars(text, text + sizeof text, v, std::chars_format::scientific, 14);
+    double shown = v;
+    if (written.ec != std::errc() || std::from_chars(text, written.ptr, shown).ec != std::errc()) return v;
+    return shown;
+}
+
 TValueTableRun TabulateValues(zm::TExpCal& formula, zm::TVarMemory& vars, std::string_view variable, double from,
                               double upTo, double step) {
     TValueTableRun run;
@@ -62,7 +75,7 @@ TValueTableRun TabulateValues(zm::TExpCal& formula, zm::TVarMemory& vars, std::s
     // Each point is computed from `from`, never by adding up steps, so a decimal step reaches
     // upTo as closely as the arithmetic allows.
     for (std::int64_t k = 0;; ++k) {
-        double v = from + static_cast<double>(k) * step;
+        double v = ShownPoint(from + static_cast<double>(k) * step, step);
         if (k > 0 && !(v > previous)) break;  // the step no longer moves the point
         if (v > upTo) {
             if (!(v - upTo <= 1e-9 * step && upTo > previous)) break;

@@ -42,10 +42,14 @@ struct TValueTableRun {
     bool Limited = false;                         // a point beyond kToolGridMaxRows was left out
 };
 
-// Evaluates `formula` with `variable` set to v_k = from + k * step (k = 0, 1, ...) while
-// v_k <= upTo. When the first point past upTo exceeds it by at most 1E-9 * step, upTo itself is
-// the last point; the table also ends at a point that does not exceed the one before it.
-// Expects from < upTo and step > 0.
+// The point a row shows for from + k * step = v: 0 where v lies within a billionth of a step of
+// 0, else v rounded to the 15 significant digits of its text.
+double ShownPoint(double v, double step);
+
+// Evaluates `formula` with `variable` set to v_k = ShownPoint(from + k * step) (k = 0, 1, ...)
+// while v_k <= upTo, so that each row's value belongs to the point it shows. When the first point
+// past upTo exceeds it by at most 1E-9 * step, upTo itself is the last point; the table also ends
+// at a point that does not exceed the one before it. Expects from < upTo and step > 0.
 TValueTableRun TabulateValues(zm::TExpCal& formula, zm::TVarMemory& vars, std::string_view variable, double from,
                               double upTo, double step);
 

@@ -159,11 +159,19 @@ TEST(CommandLanguage, DerivativeAnswers) {
         {"DERIVATIVE x x^2", "=2*x"},
         {"deri x   x^2  ", "=2*x"},
         {"deri z x^2", "=0"},                  // any name may be the variable
+        // A variable the command's context lacks joins it for the command.
+        {"deri t sin(t)", "=cos(t)"},
+        {"deri z sin(z)", "=cos(z)"},
+        {"deri t t^2", "=2*t"},
+        {"deri t x*t", "=x"},
+        {"deri speed_2 3*speed_2", "=3"},
+        {"deri xy xy^2", "=2*xy"},              // the longer name wins over x
+        {"deri PI PI*x", "=0"},                 // a constant stays one
+        {"deri 2t t^2", "Syntax Error"},        // not a name: t stays unknown
         {"deri x abs x", "=Syntax Error"},     // no derivative
         {"deri x x>1", "=Syntax Error"},
         {"deri x x+(", "Syntax Error"},        // does not compile
         {"deri x x2", "=Syntax Error"},        // compiles to nothing
-        {"deri t t^2", "Syntax Error"},        // its own context has no t
         {"deri x ", "Syntax Error"},
         {"deri x^2", "Syntax Error"},          // no variable
         {"deri  x^2", "Syntax Error"},

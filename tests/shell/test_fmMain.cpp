@@ -1060,7 +1060,7 @@ TEST_F(MainWindowTest, IntersectionsListTheGraphsOfTheActiveDocumentOrNone) {
     QFile saved(report);
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     const QByteArray text = saved.readAll();
-    EXPECT_TRUE(text.contains("Intersection Points: 10\r\n x\t y\r\n-0.008\t0\r\n")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Intersection Points: 2\r\n x\t y\r\n0\t0\r\n1\t1\r\n")) << text.toStdString();
 
     CloseAll();
     EXPECT_EQ(intersections(), QStringList());

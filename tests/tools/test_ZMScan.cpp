@@ -1,9 +1,10 @@
-// The scan grid and the rounding of scan results.
+// The scan grid, its walk in blocks, and the rounding of scan results.
 
 #include "tools/ZMScan.h"
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 
@@ -43,6 +44,56 @@ TEST(ScanGrid, TheWalkEndsWhereTheMagnitudeSwallowsTheStep) {
     const TScanGrid grid(1e16, 1e16 + 10, 500);
     ASSERT_TRUE(grid.Usable());
     EXPECT_FALSE(grid.HasNext(0));  // 1E16 + 0.02 is 1E16
+}
+
+// f(x) = x, counting its evaluations.
+class CountingLine final : public TScanFunction {
+public:
+    TScanPoint At(double x) override {
+        ++points;
+        return {x, x, true};
+    }
+    void AtEach(const double* xs, std::size_t count, double* ys, std::uint8_t* ok) override {
+        for (std::size_t i = 0; i < count; ++i) {
+            ys[i] = xs[i];
+            ok[i] = 1;
+        }
+        points += count;
+    }
+    std::size_t points = 0;
+};
+
+TEST(GridWalk, BlocksShareTheirEndPointsAndEvaluateEachGridPointOnce) {
+    struct Case {
+        double min, max;
+        std::int64_t steps;
+        std::int64_t last;  // the walk's last grid index
+    };
+    const Case cases[] = {{-10, 10, 500, 500}, {0, 1, 10, 10}, {0.1, 0.7, 3, 3}, {2, 3, 1, 1},
+                          {1e16, 1e16 + 10, 500, 0}};
+    for (const Case& c : cases) {
+        const TScanGrid grid(c.min, c.max, c.steps);
+        for (const std::size_t block : {std::size_t{2}, std::size_t{3}, std::size_t{7}, kScanBlock}) {
+            CountingLine line;
+            TGridWalk walk(line, grid, block);
+            std::int64_t next = 0;  // the grid index expected next
+            while (walk.Next()) {
+                ASSERT_EQ(walk.First(), next == 0 ? 0 : next - 1) << c.steps << " in blocks of " << block;
+                for (std::size_t i = 0; i < walk.Count(); ++i) {
+                    const std::int64_t k = walk.First() + static_cast<std::int64_t>(i);
+                    EXPECT_EQ(walk.X()[i], grid.At(k)) << k;
+                    EXPECT_EQ(walk.Y()[i], grid.At(k)) << k;
+                }
+                next = walk.First() + static_cast<std::int64_t>(walk.Count());
+            }
+            EXPECT_EQ(next - 1, c.last) << c.steps << " in blocks of " << block;
+            EXPECT_EQ(line.points, static_cast<std::size_t>(c.last + 1)) << c.steps << " in blocks of " << block;
+        }
+    }
+    CountingLine line;
+    TGridWalk none(line, TScanGrid(0, 1, 0));
+    EXPECT_FALSE(none.Next());
+    EXPECT_EQ(line.points, 0u);
 }
 
 TEST(FormatRounded, RoundsToTheAccuracyWithHalvesToEven) {

@@ -1,86 +1,19 @@
-// Integration: the trapezoid sum against an independent sum, failing steps, the checks under both
-// buttons, the region handed back, and the formulas offered.
+// Integration dialog: the checks under both buttons, the sum or the pole shown, the region handed
+// back, and the formulas offered.
 
 #include "tools/fmIntegration.h"
 
 #include "support/DialogFixture.h"
 #include "support/MessageRecorder.h"
-#include "tools/ZMCurvePair.h"
-#include "tools/ZMScan.h"
 
 #include <QCheckBox>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cmath>
 #include <functional>
-#include <limits>
-#include <optional>
 
 namespace {
-
-const double kNaN = std::numeric_limits<double>::quiet_NaN();
-
-// The N-trapezoid sum of d = Y1 - Y2 over [min, max] written out again: x_N is max itself, and a
-// step where d is NaN adds nothing.
-double TrapezoidSum(const std::function<double(double)>& d, double min, double max, int n, bool absolute) {
-    const double h = (max - min) / n;
-    double sum = 0;
-    for (int k = 0; k < n; ++k) {
-        const double a = min + k * h;
-        const double b = k + 1 == n ? max : min + (k + 1) * h;
-        const double t = (d(a) + d(b)) * h / 2;
-        if (!std::isnan(t)) sum += absolute ? std::fabs(t) : t;
-    }
-    return sum;
-}
-
-TEST(Integrate, SumsExactlyNTrapezoids) {
-    struct Case {
-        const char* y1;
-        const char* y2;
-        std::function<double(double)> d;
-        double min, max;
-        int n;
-        bool absolute;
-        std::optional<double> value;  // where the sum is known
-    };
-    const auto x = [](double v) { return v; };
-    const Case cases[] = {
-        {"x", "0", x, 0, 8, 8, true, 32},
-        {"x", "0", x, -4, 4, 8, true, 16},
-        {"x", "0", x, -4, 4, 8, false, 0},
-        {"x", "0", x, -10, 10, 500, true, 100},  // no trapezoid past Max on a decimal grid
-        {"x", "0", x, -10, 10, 500, false, std::nullopt},
-        {"x^2", "0", [](double v) { return v * v; }, 0, 1, 10, true, std::nullopt},
-        {"sin(x)", "cos(x)", [](double v) { return std::sin(v) - std::cos(v); }, -3, 2, 7, true, std::nullopt},
-        {"sin(x)", "cos(x)", [](double v) { return std::sin(v) - std::cos(v); }, -3, 2, 7, false, std::nullopt},
-        {"PI", "x", [](double v) { return 3.141592653589793 - v; }, 0.1, 0.7, 3, false, std::nullopt},
-        // Steps with a point where a formula fails add nothing.
-        {"sqrt(x)", "0", [](double v) { return v < 0 ? kNaN : std::sqrt(v); }, -1, 1, 4, true, std::nullopt},
-        {"1", "1/x", [](double v) { return v == 0 ? kNaN : 1 - 1 / v; }, -2, 2, 4, false, std::nullopt},
-        {"ln(x-100)", "0", [](double) { return kNaN; }, -10, 10, 500, true, 0},
-    };
-    for (const Case& c : cases) {
-        TCurvePair curves(c.y1, c.y2);
-        const double sum = Integrate(curves, TScanGrid(c.min, c.max, c.n), c.absolute);
-        const double expected = TrapezoidSum(c.d, c.min, c.max, c.n, c.absolute);
-        EXPECT_NEAR(sum, expected, 1e-12 * std::max(1.0, std::fabs(expected)))
-            << c.y1 << " - " << c.y2 << " on " << c.min << ".." << c.max << " in " << c.n;
-        if (c.value) {
-            EXPECT_NEAR(sum, *c.value, 1e-9) << c.y1 << " on " << c.min << ".." << c.max;
-        }
-    }
-}
-
-TEST(Integrate, AnUnusableGridOrAHugeMagnitudeGivesNothingAndEnds) {
-    TCurvePair curves("1", "0");
-    EXPECT_EQ(Integrate(curves, TScanGrid(-1e308, 1e308, 500), true), 0);
-    EXPECT_EQ(Integrate(curves, TScanGrid(0, 1, 0), true), 0);
-    EXPECT_EQ(Integrate(curves, TScanGrid(1e16, 1e16 + 10, 500), true), 0);  // 1E16 + h is 1E16
-}
 
 TEST(RegionText, PutsBothFormulasInParentheses) {
     EXPECT_EQ(RegionText("sin(x)", "0"), "((sin(x))-y)*((0)-y)");
@@ -189,6 +122,38 @@ TEST_F(IntegrationTest, CalculateShowsTheSumAndStaysOpen) {
         EXPECT_EQ(sums[static_cast<int>(i)], QString::fromLatin1(cases[i].sum)) << cases[i].y1 << " " << cases[i].y2;
     }
     EXPECT_EQ(boxes.count(), 0);
+}
+
+TEST_F(IntegrationTest, APoleShowsNoNumberButWhereItLies) {
+    struct Case {
+        const char* y1;
+        const char* y2;
+        const char* min;
+        const char* max;
+        const char* steps;
+        const char* box;
+    };
+    const Case cases[] = {
+        {"1/x", "0", "-1", "1", "500", "The area is not finite because of a pole near x = 0."},
+        {"tan(x)", "0", "0", "3", "500", "The area is not finite because of a pole near x = 1.571."},
+        {"0", "1/(x-2)", "0", "3", "1000000", "The area is not finite because of a pole near x = 2."},
+        {"tan(x)", "0", "1.5707", "1.5709", "100", "The area is not finite because of a pole near x = 1.570796."},
+    };
+    Run([&] {
+        for (const Case& c : cases) {
+            boxes.clear();
+            Enter("x", "0", "0", "8", "8");
+            Click("Button2");
+            ASSERT_EQ(TextOf(dialog, "Edit4"), QStringLiteral("32"));
+            Enter(c.y1, c.y2, c.min, c.max, c.steps);
+            Click("Button2");
+            EXPECT_EQ(TextOf(dialog, "Edit4"), QString()) << c.y1;
+            ASSERT_EQ(boxes.count(), 1) << c.y1;
+            EXPECT_EQ(boxes.last().kind, MsgKind::Warning);
+            EXPECT_EQ(boxes.last().text, QString::fromLatin1(c.box));
+        }
+        EXPECT_TRUE(dialog.isVisible());
+    });
 }
 
 TEST_F(IntegrationTest, AddGraphHandsBackTheRegionOverTheRangeAndCloses) {

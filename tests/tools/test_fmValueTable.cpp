@@ -3,6 +3,7 @@
 
 #include "tools/fmValueTable.h"
 
+#include "engine/ZMNumber.h"
 #include "support/ComboItems.h"
 #include "support/DialogFixture.h"
 #include "support/FailedSave.h"
@@ -77,6 +78,15 @@ TEST_F(ValueTableTest, TabulatesInTheNumberFormatAndLeavesOutFailingPoints) {
         {"comma locale", QLocale::German, "x*2", "x", "-0,5", "0,5", "0,5",
          {"x/f(x)", "-0,5/-1", "0/0", "0,5/1"}, {}},
         {"one point", QLocale::C, "1/3", "x", "0", "0.5", "1", {"x/f(x)", "0/0.333333333333333"}, {}},
+        // Each row is evaluated at the x it shows, not at the sum from + k * step.
+        {"a sum next to 0 is 0", QLocale::C, "sqrt(x)", "x", "-0.3", "0.3", "0.1",
+         {"x/f(x)", "0/0", "0.1/0.316227766016838", "0.2/0.447213595499958", "0.3/0.547722557505166"}, {kCalcError}},
+        {"a sum off the decimal it shows", QLocale::C, "1/x", "x", "-1", "1", "0.1",
+         {"x/f(x)", "-1/-1", "-0.9/-1.11111111111111", "-0.8/-1.25", "-0.7/-1.42857142857143",
+          "-0.6/-1.66666666666667", "-0.5/-2", "-0.4/-2.5", "-0.3/-3.33333333333333", "-0.2/-5", "-0.1/-10",
+          "0.1/10", "0.2/5", "0.3/3.33333333333333", "0.4/2.5", "0.5/2", "0.6/1.66666666666667",
+          "0.7/1.42857142857143", "0.8/1.25", "0.9/1.11111111111111", "1/1"},
+         {kCalcError}},
     };
     for (const Case& c : cases) {
         const ScopedLocale locale(c.locale);
@@ -146,9 +156,9 @@ TEST(ValueTableRun, PointsAreCountedFromTheStartAndTheEndValueIsKept) {
         {-1, 1, 0.1, 21, 1},
         {0, 1, 0.01, 101, 1},
         {0, 0.3, 0.1, 4, 0.3},         // 3 * 0.1 lands just past 0.3
-        {0, 1, 0.3, 4, 3 * 0.3},       // the next point truly overshoots
+        {0, 1, 0.3, 4, 0.9},           // the next point truly overshoots; 3 * 0.3 shows 0.9
         {-0.5, 0.5, 0.25, 5, 0.5},
-        {1e16, 1e16 + 10, 1, 1, 1e16},  // 1E16 + 1 rounds back to 1E16: the table ends
+        {1e16, 1e16 + 10, 1, 1, 1e16},  // 1E16 + 1 shows as 1E16: the table ends
     };
     for (const Case& c : cases) {
         TToolContext ctx;
@@ -156,13 +166,33 @@ TEST(ValueTableRun, PointsAreCountedFromTheStartAndTheEndValueIsKept) {
         const TValueTableRun run = TabulateValues(f, ctx.VarMemory, "x", c.from, c.upTo, c.step);
         ASSERT_EQ(run.Rows.size(), c.count) << c.from << " to " << c.upTo << " by " << c.step;
         EXPECT_EQ(run.Rows.back().first, c.last) << c.from << " to " << c.upTo << " by " << c.step;
-        for (std::size_t k = 0; k + 1 < run.Rows.size(); ++k) {
-            EXPECT_EQ(run.Rows[k].first, c.from + static_cast<double>(k) * c.step) << k;
+        for (std::size_t k = 0; k < run.Rows.size(); ++k) {
+            // The point is the number its text shows, and the value is the formula's there.
+            double shown = 0;
+            ASSERT_TRUE(zm::TryStrToFloat(zm::FloatToStr(run.Rows[k].first), shown));
+            EXPECT_EQ(run.Rows[k].first, shown) << k;
+            EXPECT_NEAR(run.Rows[k].first, c.from + static_cast<double>(k) * c.step, 1e-9 * c.step) << k;
             EXPECT_EQ(run.Rows[k].second, run.Rows[k].first) << k;
         }
         EXPECT_FALSE(run.Failed);
         EXPECT_FALSE(run.Limited);
     }
+}
+
+TEST(ValueTableRun, ShownPoints) {
+    const struct {
+        double v, step;
+        double shown;
+    } cases[] = {
+        {-0.3 + 3 * 0.1, 0.1, 0},                  // 5.55111512312578E-17
+        {-1 + 11 * 0.1, 0.1, 0.1},                 // 0.10000000000000009
+        {0 + 3 * 0.1, 0.1, 0.3},
+        {1e-12, 1e-3, 0},                          // within a billionth of the step
+        {1e-12, 1e-4, 1e-12},                      // not within it
+        {123456789.123456789, 1, 123456789.123457},
+        {-2, 1, -2},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ShownPoint(c.v, c.step), c.shown) << c.v;
 }
 
 TEST_F(ValueTableTest, TheTableStopsAtTheRowCapAndSaysSo) {

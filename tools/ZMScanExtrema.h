@@ -1,0 +1,35 @@
+#pragma once
+// The extrema of a formula on a scan grid, each refined and listed once. Plain C++.
+
+#include "tools/ZMScan.h"
+
+#include <cstddef>
+#include <vector>
+
+namespace zm {
+class TExpCal;
+class TVarMemory;
+}  // namespace zm
+
+struct TExtremum {
+    bool IsMax = false;
+    double X = 0;
+    double Y = 0;
+};
+
+struct TExtremaRun {
+    std::vector<TExtremum> Rows;
+    bool Limited = false;  // an extremum beyond kToolGridMaxRows ended the scan
+    double End = 0;        // the last point the walk reached: one step beyond its last grid point
+};
+
+// Walks the grid with one more point on either side (Min - h and one step beyond the last grid
+// point). Where f rises and then falls (a maximum) or falls and then rises (a minimum), also
+// across a run of equal values, the bracket from the point before the top (or bottom) to the
+// point after it is refined by RefineExtremum within [Min, Max]: the extremum is listed once at
+// the refined x with f there, or not at all across a pole or a jump. A point where f fails
+// breaks the walk: no bracket reaches across it.
+TExtremaRun FindExtremaOf(TScanFunction& f, const TScanGrid& grid, std::size_t block = kScanBlock);
+
+// The extrema of the formula f in x. x in `vars` ends at the walk's last point.
+TExtremaRun FindExtrema(zm::TExpCal& f, zm::TVarMemory& vars, const TScanGrid& grid, std::size_t block = kScanBlock);

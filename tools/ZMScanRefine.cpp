@@ -1,0 +1,118 @@
+#include "tools/ZMScanRefine.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+// A crossing may be this many times steeper at its root than over its grid step.
+constexpr double kSteepRoom = 1e6;
+// |f| at both ends of a bisection that grew this many times past its size at the grid points
+// is a pole.
+constexpr double kPoleGrowth = 1e3;
+// Around a refined extremum f may differ by this share of its change over the grid step, plus
+// a few roundings of its size, and still count as continuous.
+constexpr double kContinuity = 1e-6;
+constexpr double kRoundings = 16 * std::numeric_limits<double>::epsilon();
+
+double Key(const TScanPoint& p, TSeek seek) {
+    if (!p.Ok) return std::numeric_limits<double>::infinity();
+    switch (seek) {
+    case TSeek::Minimum: return p.Y;
+    case TSeek::Maximum: return -p.Y;
+    case TSeek::SmallestMagnitude: return std::fabs(p.Y);
+    }
+    return p.Y;
+}
+
+}  // namespace
+
+const TScanPoint& TBisection::Best() const { return std::fabs(Hi.Y) < std::fabs(Lo.Y) ? Hi : Lo; }
+
+TBisection Bisect(TScanFunction& f, const TScanPoint& a, const TScanPoint& b) {
+    // 200 halvings shrink any step below the rounding of its ends, except near 0 where the
+    // doubles grow dense; there 2^-200 of the step is closer than any report shows.
+    constexpr int kHalvings = 200;
+    TBisection r{a, b, false};
+    for (int halving = 0; halving < kHalvings; ++halving) {
+        const double m = Midpoint(r.Lo.X, r.Hi.X);
+        if (m == r.Lo.X || m == r.Hi.X) break;
+        TScanPoint mid = f.At(m);
+        if (!mid.Ok) {
+            // A single point where f fails (a pole on the midpoint): step beside it, unless the
+            // ends are already next to it.
+            const double beside[] = {Midpoint(r.Lo.X, m), Midpoint(m, r.Hi.X)};
+            bool room = false;
+            for (const double x : beside) {
+                if (x == r.Lo.X || x == r.Hi.X || x == m) continue;
+                room = true;
+                mid = f.At(x);
+                if (mid.Ok) break;
+            }
+            if (!mid.Ok) {
+                r.Failed = room;
+                break;
+            }
+        }
+        if (mid.Y == 0) {
+            r.Lo = r.Hi = mid;
+            break;
+        }
+        (std::signbit(mid.Y) == std::signbit(r.Lo.Y) ? r.Lo : r.Hi) = mid;
+    }
+    return r;
+}
+
+TSignChange ClassifySignChange(TScanFunction& f, const TScanPoint& a, const TScanPoint& b, double limit) {
+    const TBisection r = Bisect(f, a, b);
+    if (r.Failed) return {};
+    const TScanPoint& best = r.Best();
+    // |f| at the best end against the rise of f over the step, both shrunk to the final ends.
+    const double halfRise = std::fabs(a.Y) / 2 + std::fabs(b.Y) / 2;
+    const double shrink = std::fabs(r.Hi.X - r.Lo.X) / std::fabs(b.X - a.X);
+    if (std::fabs(best.Y) < limit || std::fabs(best.Y) / halfRise <= 2 * kSteepRoom * shrink)
+        return {TSignChangeKind::Crossing, best};
+    const double atEnds = std::min(std::fabs(r.Lo.Y), std::fabs(r.Hi.Y));
+    if (atEnds > kPoleGrowth * std::max(std::fabs(a.Y), std::fabs(b.Y))) {
+        const double x = Midpoint(r.Lo.X, r.Hi.X);
+        return {TSignChangeKind::Pole, TScanPoint{x, best.Y, true}};
+    }
+    return {TSignChangeKind::Jump, best};
+}
+
+TGoldenSearch GoldenSearch(TScanFunction& f, double a, const TScanPoint& start, double b, TSeek seek) {
+    constexpr double kGold = 0.3819660112501051;  // 2 minus the golden ratio
+    // Far more than a bracket needs to shrink to the rounding of its ends, except near 0.
+    constexpr int kSteps = 300;
+    TScanPoint x = start;
+    double fx = Key(x, seek);
+    for (int i = 0; i < kSteps; ++i) {
+        // A trial point in the larger part of the bracket.
+        const double u = b - x.X > x.X - a ? x.X + kGold * (b - x.X) : x.X - kGold * (x.X - a);
+        if (!(u > a && u < b) || u == x.X) break;
+        const TScanPoint trial = f.At(u);
+        const double fu = Key(trial, seek);
+        if (fu < fx) {
+            (u > x.X ? a : b) = x.X;
+            x = trial;
+            fx = fu;
+        } else {
+            (u > x.X ? b : a) = u;
+        }
+    }
+    return {x, a, b};
+}
+
+std::optional<TScanPoint> RefineExtremum(TScanFunction& f, double a, const TScanPoint& start, double b, bool isMax,
+                                         double drop) {
+    const TGoldenSearch g = GoldenSearch(f, a, start, b, isMax ? TSeek::Maximum : TSeek::Minimum);
+    const TScanPoint& x = g.Best;
+    const double tolerance = kContinuity * drop + kRoundings * std::fabs(x.Y);
+    for (const double end : {g.A, g.B}) {
+        if (end == x.X) continue;
+        const TScanPoint p = f.At(end);
+        if (!p.Ok || std::fabs(p.Y - x.Y) > tolerance) return std::nullopt;
+    }
+    return x;
+}

@@ -1,0 +1,57 @@
+#pragma once
+// Refining what a scan saw between grid points: a change of sign (crossing, jump or pole) by
+// bisection, and the extremum of f or of |f| inside a bracket by golden-section steps. Plain C++.
+
+#include "tools/ZMScan.h"
+
+#include <optional>
+
+// Where a change of sign between a and b ends when the step is halved again and again, keeping
+// the half whose ends differ in sign, until the halves no longer shrink or a value is 0. Where f
+// fails at a midpoint, the points a quarter of the way in from either end stand in for it; where
+// they are the ends themselves, the halving ends there.
+struct TBisection {
+    TScanPoint Lo;        // the end on a's side
+    TScanPoint Hi;        // the end on b's side
+    bool Failed = false;  // f failed at a midpoint and at the quarter points: no end was found
+
+    // Of the two ends, the one with the smaller magnitude (Lo on a tie).
+    const TScanPoint& Best() const;
+};
+
+// Bisects the step from a to b (SignsDiffer(a, b)).
+TBisection Bisect(TScanFunction& f, const TScanPoint& a, const TScanPoint& b);
+
+enum class TSignChangeKind { Crossing, Jump, Pole, Unknown };
+
+struct TSignChange {
+    TSignChangeKind Kind = TSignChangeKind::Unknown;
+    TScanPoint At;  // a crossing: the end of the bisection nearer 0; a pole: where it lies
+};
+
+// What lies between a and b (SignsDiffer(a, b)), told by bisecting the step:
+// - a pole where |f| at both final ends exceeds twice its size at a and at b;
+// - a crossing where |f| at the better end is below `limit`, or far below the rise of f over
+//   the step scaled down to the final ends' distance (a steep line keeps its zero);
+// - else a jump. Unknown where the bisection failed.
+TSignChange ClassifySignChange(TScanFunction& f, const TScanPoint& a, const TScanPoint& b, double limit);
+
+enum class TSeek { Minimum, Maximum, SmallestMagnitude };
+
+// Golden-section steps from `start` inside [a, b] (a <= start.X <= b) towards the smallest f,
+// the largest f or the smallest |f|, for as long as the bracket shrinks. A point where f fails
+// counts as the worst. Returns the best point seen, `start` unless another is strictly better,
+// and the bracket around it at the end.
+struct TGoldenSearch {
+    TScanPoint Best;
+    double A = 0;
+    double B = 0;
+};
+TGoldenSearch GoldenSearch(TScanFunction& f, double a, const TScanPoint& start, double b, TSeek seek);
+
+// The extremum inside the bracket [a, b] whose grid points rose to `start` and fell after it
+// (or the reverse): refined by GoldenSearch, kept only where f is continuous around the refined
+// point, so that a pole or a jump gives none. `drop` is the larger change of f between `start`
+// and the bracket's grid points beside it.
+std::optional<TScanPoint> RefineExtremum(TScanFunction& f, double a, const TScanPoint& start, double b, bool isMax,
+                                         double drop);
