@@ -489,7 +489,11 @@ void DrawImplicitLeaves(const WorldMap& map, const std::vector<TImplicitLevel>& 
         return;
     }
     const TImplicitCell& c = level.cells[cell];
-    if (!ImplicitFailed(c.f[0]) && !ImplicitFailed(c.f[1]) && !ImplicitFailed(c.f[2]) && !ImplicitFailed(c.f[3])) DrawLeafMarks(map, c);
+    // a leaf where f failed at some corners is drawn only where a probe toward them met the
+    // other sign: the curve runs on to f's domain's edge there
+    if (c.probed ? c.crossed
+                 : !ImplicitFailed(c.f[0]) && !ImplicitFailed(c.f[1]) && !ImplicitFailed(c.f[2]) && !ImplicitFailed(c.f[3]))
+        DrawLeafMarks(map, c);
 }
 
 // The clipped box of a relation: the view, narrowed by restricted intervals.

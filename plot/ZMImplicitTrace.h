@@ -20,6 +20,10 @@ struct TImplicitCell {
     // f at the midpoints of the top and bottom edges, where a quarter test left it
     double mid[2];
     bool midKnown[2];
+    // A leaf where f failed at some corners: probes toward them found the values they hold
+    // now, and whether one of them met the other sign.
+    bool probed;
+    bool crossed;
 };
 
 // The cells of one depth of the subdivision, in the order the cell-by-cell algorithm
