@@ -416,13 +416,13 @@ TImplicitLevel ImplicitTrace::Split(std::vector<TImplicitCell> cells, int depth,
             }
             if (holdsZero) {
                 traced = static_cast<uint8_t>(traced | 1u << k);
-                TImplicitCell& q = next.emplace_back();
-                q = {xa, ya, xb, yb, {s.g[r0][c0], s.g[r0][c0 + 1], s.g[r0 + 1][c0 + 1], s.g[r0 + 1][c0]}, {0, 0},
-                     {false, false}, false, false};
+                TImplicitCell q{xa, ya, xb, yb, {s.g[r0][c0], s.g[r0][c0 + 1], s.g[r0 + 1][c0 + 1], s.g[r0 + 1][c0]}, {0, 0},
+                                {false, false}, false, false};
                 if (midKnown) {
                     q.mid[above ? 0 : 1] = mid;
                     q.midKnown[above ? 0 : 1] = true;
                 }
+                next.push_back(q);
             }
             if (k == 3 && chain && si + 1 == splits.size() && s.cell + 1 == level.cells.size()) {
                 // the last quarter of the chain's cell: its corner, its probes, then its walk
