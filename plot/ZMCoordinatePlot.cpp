@@ -3,15 +3,14 @@
 
 #include "plot/ZMCoordinate.h"
 #include "plot/ZMCurveWalk.h"
+#include "plot/ZMImplicitTrace.h"
 
 #include "engine/ZMMath.h"
 #include "engine/ZMNumber.h"
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cmath>
-#include <limits>
 #include <numbers>
 #include <string_view>
 
@@ -464,276 +463,9 @@ void TCoordinate::DrawPolar(TFunctionObj& graph, TOperatorLib& operatorLib, TVar
 
 namespace {
 
-// f at a point: its value, or NaN where it failed (a value that did not fail is finite).
-constexpr double kFailed = std::numeric_limits<double>::quiet_NaN();
-
-bool Failed(double f) { return std::isnan(f); }
-
-bool SameBits(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
-
-// The bits in which a and b differ: none for SameBits; combines without branches.
-std::uint64_t DiffBits(double a, double b) { return std::bit_cast<std::uint64_t>(a) ^ std::bit_cast<std::uint64_t>(b); }
-
-// A cell of the implicit curve's subdivision with what is known of f on it.
-struct ImplicitCell {
-    double xa, ya, xb, yb;
-    double f[4];  // at (xa, ya), (xb, ya), (xb, yb), (xa, yb)
-    // f at the midpoints of the top and bottom edges, where a quarter test left it
-    double mid[2];
-    bool midKnown[2];
-};
-
-// The cells of one depth of the subdivision, in the order the cell-by-cell algorithm
-// reaches them, and which of their quarters are traced.
-struct ImplicitLevel {
-    static constexpr uint8_t kLeaf = 0xFF;
-    std::vector<ImplicitCell> cells;
-    std::vector<uint8_t> traced;  // per cell: bit k for quarter k, or kLeaf
-};
-
-// The edge walk of a quarter test whose corners agree in sign: from the edge's first
-// corner in steps of half its length while short of the far corner, so the midpoint and
-// the far corner. Calls f(x) for each point.
-template <class F>
-void EdgeWalk(double xa, double xb, F&& f) {
-    const double step = std::abs(xb - xa) / 2;
-    int n = 0;
-    for (double x = xa; x < xb && n < 3;) {
-        const double next = x + step;
-        if (!(next > x)) break;
-        x = next;
-        f(x);
-        ++n;
-    }
-}
-
-// The 3 x 3 points of a split (rows ya, my, yb; columns xa, mx, xb) of which f is not
-// known yet: all but the corners and the edge midpoints a quarter test left.
-template <class F>
-void ForUnknownPoints(const ImplicitCell& c, F&& f) {
-    for (int r = 0; r < 3; ++r)
-        for (int k = 0; k < 3; ++k) {
-            const bool corner = r != 1 && k != 1;
-            const bool knownMid = r != 1 && k == 1 && c.midKnown[r / 2];
-            if (!corner && !knownMid) f(r, k);
-        }
-}
-
-// The formula, the pixel sizes and the batch of points of one implicit-curve trace.
-struct ImplicitTrace {
-    TExpCal& e;
-    std::uint64_t& count;
-    double p;   // the smaller world size of a pixel
-    double wx;  // world width of a pixel
-    double wy;  // world height of a pixel
-    int maxDepth;
-    int xSlot;
-    int ySlot;
-
-    // Points asked for, evaluated together by Evaluate.
-    std::vector<double> xs{}, ys{}, f{};
-    std::vector<uint8_t> ok{};
-
-    // The last point the cell-by-cell algorithm evaluates (each quarter test's corners and
-    // edge points, each leaf's corners, in turn): "x" and "y" hold it after the drawing.
-    // It lies on the chain of last quarters from the whole box down.
-    bool chain = true;  // the last cell of the depth at hand continues the chain
-    double lastX = 0;
-    double lastY = 0;
-
-    size_t Ask(double x, double y) {
-        xs.push_back(x);
-        ys.push_back(y);
-        return xs.size() - 1;
-    }
-    void Reserve(size_t n) {
-        xs.reserve(n);
-        ys.reserve(n);
-    }
-    void Evaluate() {
-        const size_t n = xs.size();
-        ok.resize(n);
-        f.resize(n);
-        const zm::TBatchVariable bound[] = {{xSlot, xs.data()}, {ySlot, ys.data()}};
-        e.CalculateBatch(bound, n, f.data(), ok.data());
-        for (size_t i = 0; i < n; ++i)
-            if (!ok[i]) f[i] = kFailed;
-        count += n;
-        xs.clear();
-        ys.clear();
-    }
-
-    bool Splits(const ImplicitCell& c, int depth, double& mx, double& my) const {
-        const double w = std::abs(c.xa - c.xb), h = std::abs(c.ya - c.yb);
-        mx = (c.xa + c.xb) / 2;
-        my = (c.ya + c.yb) / 2;
-        const bool large = w > 4 * p || h > 4 * p;
-        const bool withinPixel = w <= wx && h <= wy;
-        const bool divisible = mx != c.xa && mx != c.xb && my != c.ya && my != c.yb;
-        return large && !withinPixel && divisible && depth < maxDepth;
-    }
-
-    ImplicitLevel Split(std::vector<ImplicitCell> cells, int depth, std::vector<ImplicitCell>& next);
-};
-
-// How many splits before a split are looked at for a shared edge.
-constexpr size_t kShareWindow = 3;
-
-// Splits the cells of one depth that are large enough; the quarters that may hold a zero
-// go to next, in order. All new points of the depth are evaluated in two batches: the
-// points of the splits, then the edge points of the quarter tests.
-ImplicitLevel ImplicitTrace::Split(std::vector<ImplicitCell> cells, int depth, std::vector<ImplicitCell>& next) {
-    ImplicitLevel level{std::move(cells), {}};
-    level.traced.assign(level.cells.size(), ImplicitLevel::kLeaf);
-    // A split's 3 x 3 points (rows ya, my, yb; columns xa, mx, xb), f on them, and the
-    // quarter tests of its four quarters.
-    enum : uint8_t { kNoZero, kMixed, kWalkTop, kWalkBottom };
-    constexpr uint32_t kKnown = UINT32_MAX, kAsk = UINT32_MAX - 1;
-    struct SplitGrid {
-        size_t cell;
-        double gx[3], gy[3];
-        double g[3][3];
-        uint32_t at[3][3];  // where f of a point is in the batch, or kKnown
-        uint8_t test[4];
-        uint32_t firstAsk[4];  // the walk's points in the batch, but the far corner
-        // every field is set before it is read: no need to clear them first
-        struct Uninitialised {};
-        explicit SplitGrid(Uninitialised) {}
-    };
-    std::vector<SplitGrid> splits;
-    splits.reserve(level.cells.size());
-    Reserve(5 * level.cells.size());
-    for (size_t i = 0; i < level.cells.size(); ++i) {
-        const ImplicitCell& c = level.cells[i];
-        double mx, my;
-        if (!Splits(c, depth, mx, my)) continue;
-        SplitGrid& s = splits.emplace_back(SplitGrid::Uninitialised());
-        s.cell = i;
-        s.gx[0] = c.xa, s.gx[1] = mx, s.gx[2] = c.xb;
-        s.gy[0] = c.ya, s.gy[1] = my, s.gy[2] = c.yb;
-        s.g[0][0] = c.f[0];
-        s.g[0][2] = c.f[1];
-        s.g[2][2] = c.f[2];
-        s.g[2][0] = c.f[3];
-        for (int m = 0; m < 2; ++m)
-            if (c.midKnown[m]) s.g[m * 2][1] = c.mid[m];
-        std::fill_n(&s.at[0][0], 9, kKnown);
-        ForUnknownPoints(c, [&](int r, int k) { s.at[r][k] = kAsk; });
-        // A split just before may share an edge: its right midpoint is this one's left, its
-        // bottom midpoint this one's top.
-        for (size_t back = 2; back <= std::min(splits.size(), kShareWindow + 1); ++back) {
-            const SplitGrid& t = splits[splits.size() - back];
-            // without branches: whether a neighbour shares an edge is anybody's guess
-            const bool left = (s.at[1][0] == kAsk) &
-                              ((DiffBits(t.gx[2], s.gx[0]) | DiffBits(t.gy[0], s.gy[0]) | DiffBits(t.gy[2], s.gy[2])) == 0);
-            const bool top = (s.at[0][1] == kAsk) &
-                             ((DiffBits(t.gy[2], s.gy[0]) | DiffBits(t.gx[0], s.gx[0]) | DiffBits(t.gx[2], s.gx[2])) == 0);
-            s.at[1][0] = left ? t.at[1][2] : s.at[1][0];
-            s.at[0][1] = top ? t.at[2][1] : s.at[0][1];
-            s.g[0][1] = top ? t.g[2][1] : s.g[0][1];
-        }
-        // the middle row, then the middle column: neighbours in the batch share a coordinate
-        for (const auto& [r, k] : {std::pair{1, 2}, {1, 0}, {1, 1}, {0, 1}, {2, 1}})
-            if (s.at[r][k] == kAsk) s.at[r][k] = static_cast<uint32_t>(Ask(s.gx[k], s.gy[r]));
-    }
-    if (chain && (splits.empty() || splits.back().cell + 1 != level.cells.size())) {
-        // a leaf at the end of the chain: its corner is the last point
-        lastX = level.cells.back().xa;
-        lastY = level.cells.back().yb;
-        chain = false;
-    }
-    if (splits.empty()) return level;
-    Evaluate();
-
-    // The quarters in order, with the corners from the grid; those whose corners agree in
-    // sign look along one edge for the other sign. A failed corner takes no part.
-    static constexpr unsigned kQuarter[4] = {0b000011011, 0b000110110, 0b011011000, 0b110110000};
-    std::vector<double> fresh;  // the split points' values, in asking order
-    fresh.swap(f);
-    Reserve(8 * splits.size());
-    for (SplitGrid& s : splits) {
-        for (int r = 0; r < 3; ++r)
-            for (int k = 0; k < 3; ++k)
-                if (s.at[r][k] != kKnown) s.g[r][k] = fresh[s.at[r][k]];
-        unsigned good = 0, pos = 0, neg = 0;
-        for (unsigned i = 0; i < 9; ++i) {
-            const double v = s.g[i / 3][i % 3];
-            good |= static_cast<unsigned>(!Failed(v)) << i;
-            pos |= static_cast<unsigned>(v > 0) << i;
-            neg |= static_cast<unsigned>(v < 0) << i;
-        }
-        for (int k = 0; k < 4; ++k) {
-            const unsigned q = kQuarter[k], known = good & q;
-            s.firstAsk[k] = static_cast<uint32_t>(xs.size());
-            if (known == 0) {
-                s.test[k] = kNoZero;
-            } else if ((pos & q) != known && (neg & q) != known) {
-                s.test[k] = kMixed;
-            } else {
-                const bool above = (pos & q) == known;
-                s.test[k] = above ? kWalkTop : kWalkBottom;
-                const int r0 = k / 2, c0 = k % 2;
-                const double xb = s.gx[c0 + 1], ye = s.gy[above ? r0 : r0 + 1];
-                EdgeWalk(s.gx[c0], xb, [&](double x) {
-                    if (!SameBits(x, xb)) Ask(x, ye);
-                });
-            }
-        }
-    }
-    Evaluate();
-    next.reserve(4 * splits.size());
-    for (size_t si = 0; si < splits.size(); ++si) {
-        const SplitGrid& s = splits[si];
-        uint8_t traced = 0;
-        for (int k = 0; k < 4; ++k) {
-            const int r0 = k / 2, c0 = k % 2;
-            const double xa = s.gx[c0], xb = s.gx[c0 + 1];
-            const double ya = s.gy[r0], yb = s.gy[r0 + 1];
-            bool holdsZero = s.test[k] == kMixed;
-            bool walked = false;
-            const bool above = s.test[k] == kWalkTop;
-            double walkX = 0, mid = 0;
-            bool midKnown = false;
-            if (s.test[k] == kWalkTop || s.test[k] == kWalkBottom) {
-                const double far = above ? s.g[r0][c0 + 1] : s.g[r0 + 1][c0 + 1];
-                const double cmx = (xa + xb) / 2;
-                size_t at = s.firstAsk[k];
-                EdgeWalk(xa, xb, [&](double x) {
-                    const double v = SameBits(x, xb) ? far : f[at++];
-                    if (!Failed(v) && (above ? v < 0 : v > 0)) holdsZero = true;
-                    if (SameBits(x, cmx)) {
-                        mid = v;
-                        midKnown = true;
-                    }
-                    walkX = x;
-                    walked = true;
-                });
-            }
-            if (holdsZero) {
-                traced = static_cast<uint8_t>(traced | 1u << k);
-                ImplicitCell& q = next.emplace_back();
-                q = {xa, ya, xb, yb, {s.g[r0][c0], s.g[r0][c0 + 1], s.g[r0 + 1][c0 + 1], s.g[r0 + 1][c0]}, {0, 0},
-                     {false, false}};
-                if (midKnown) {
-                    q.mid[above ? 0 : 1] = mid;
-                    q.midKnown[above ? 0 : 1] = true;
-                }
-            }
-            if (k == 3 && chain && si + 1 == splits.size() && s.cell + 1 == level.cells.size()) {
-                // the last quarter of the chain's cell: its corner, then its walk's last point
-                lastX = walked ? walkX : xa;
-                lastY = walked ? (above ? ya : yb) : yb;
-                chain = holdsZero;
-            }
-        }
-        level.traced[s.cell] = traced;
-    }
-    return level;
-}
-
 // The marks of a leaf whose corners all hold a value: the diagonal, the horizontal and the
 // vertical edge between the corners of the smallest magnitudes.
-void DrawLeafMarks(const WorldMap& map, const ImplicitCell& c) {
+void DrawLeafMarks(const WorldMap& map, const TImplicitCell& c) {
     const int xa = map.X(c.xa), ya = map.Y(c.ya), xb = map.X(c.xb), yb = map.Y(c.yb);
     const double a = std::abs(c.f[0]), cc = std::abs(c.f[1]), b = std::abs(c.f[2]), d = std::abs(c.f[3]);
     // diagonals, horizontal edges, vertical edges (chosen without branches)
@@ -747,17 +479,21 @@ void DrawLeafMarks(const WorldMap& map, const ImplicitCell& c) {
 
 // The leaves' marks in the cell-by-cell order: a split cell goes through its traced
 // quarters in turn (the next cells of the depth below).
-void DrawImplicitLeaves(const WorldMap& map, const std::vector<ImplicitLevel>& levels, size_t depth, size_t cell,
+void DrawImplicitLeaves(const WorldMap& map, const std::vector<TImplicitLevel>& levels, size_t depth, size_t cell,
                         std::vector<size_t>& cursor) {
-    const ImplicitLevel& level = levels[depth];
+    const TImplicitLevel& level = levels[depth];
     const uint8_t traced = level.traced[cell];
-    if (traced != ImplicitLevel::kLeaf) {
+    if (traced != TImplicitLevel::kLeaf) {
         for (unsigned k = 0; k < 4; ++k)
             if (traced & 1u << k) DrawImplicitLeaves(map, levels, depth + 1, cursor[depth + 1]++, cursor);
         return;
     }
-    const ImplicitCell& c = level.cells[cell];
-    if (!Failed(c.f[0]) && !Failed(c.f[1]) && !Failed(c.f[2]) && !Failed(c.f[3])) DrawLeafMarks(map, c);
+    const TImplicitCell& c = level.cells[cell];
+    // a leaf where f failed at some corners is drawn only where a probe toward them met the
+    // other sign: the curve runs on to f's domain's edge there
+    if (c.probed ? c.crossed
+                 : !ImplicitFailed(c.f[0]) && !ImplicitFailed(c.f[1]) && !ImplicitFailed(c.f[2]) && !ImplicitFailed(c.f[3]))
+        DrawLeafMarks(map, c);
 }
 
 // The clipped box of a relation: the view, narrowed by restricted intervals.
@@ -794,29 +530,17 @@ void TCoordinate::DrawImplicitCurve(TFunctionObj& graph, TOperatorLib& operatorL
     // After this many halvings a cell lies within a pixel both ways; the depth bound holds
     // the subdivision there even where rounding keeps the pixel sizes from stopping it.
     const int maxDepth = static_cast<int>(std::ceil(std::log2(std::max(std::abs(dpx), std::abs(dpy))))) + 2;
-    ImplicitTrace t{e, EvaluationCount, p, wx, wy, maxDepth, varMemory.IndexOf("x"), varMemory.IndexOf("y")};
-    // The box's corners, then the subdivision depth by depth, then the marks in order.
-    ImplicitCell root{b.x0, b.y1, b.x1, b.y0, {}, {0, 0}, {false, false}};
-    t.Ask(root.xa, root.ya);
-    t.Ask(root.xb, root.ya);
-    t.Ask(root.xb, root.yb);
-    t.Ask(root.xa, root.yb);
-    t.Evaluate();
-    std::copy_n(t.f.begin(), 4, root.f);
-    std::vector<ImplicitLevel> levels;
-    std::vector<ImplicitCell> cells{root};
-    for (int depth = 0; !cells.empty(); ++depth) {
-        std::vector<ImplicitCell> next;
-        levels.push_back(t.Split(std::move(cells), depth, next));
-        cells = std::move(next);
-    }
+    // The subdivision, then the marks in order.
+    const TImplicitCells cells =
+        SubdivideImplicitBox(e, varMemory.IndexOf("x"), varMemory.IndexOf("y"), {b.x0, b.y1, b.x1, b.y0, p, wx, wy, maxDepth},
+                             EvaluationCount);
     SaveCanvas();
     graph.GraphStyle.ApplyToCanvas(canvas_);
     const WorldMap map(canvas_, screen);
-    std::vector<size_t> cursor(levels.size() + 1, 0);
-    DrawImplicitLeaves(map, levels, 0, 0, cursor);
-    varMemory.SetValue("x", t.lastX);
-    varMemory.SetValue("y", t.lastY);
+    std::vector<size_t> cursor(cells.levels.size() + 1, 0);
+    DrawImplicitLeaves(map, cells.levels, 0, 0, cursor);
+    varMemory.SetValue("x", cells.lastX);
+    varMemory.SetValue("y", cells.lastY);
     RestoreCanvas();
 }
 

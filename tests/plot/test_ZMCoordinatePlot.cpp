@@ -533,7 +533,6 @@ TEST(Plot, ImplicitLeafDrawsOneMarkPerPairingOfCorners) {
         {"B and D smallest: bottom edge, right edge", Bilinear(s, 8, 9, 1, -1), {{C, D}, {D, B}, {C, B}}},
         {"comparisons are strict: a tie takes the second choice", Bilinear(s, 2, 2, 2, 2), {{C, D}, {D, B}, {C, B}}},
         {"a magnitude, not a sign: -1 is as small as 1", Bilinear(s, -1, 5, 1, 5), {{A, B}, {D, B}, {C, B}}},
-        {"a failed corner draws nothing", "sqrt(x-0.01)+y", {}},
     };
     for (const Case& c : cases) {
         PlaneFixture f;
@@ -558,10 +557,38 @@ TEST(Plot, ImplicitLeafDrawsOneMarkPerPairingOfCorners) {
     }
 }
 
+TEST(Plot, ImplicitLeafWhereFFailsIsDrawnOnlyWhereAProbeMeetsTheOtherSign) {
+    // A box of 4 pixels a side is a single leaf; f fails at its corners on x = 0 (or on
+    // x = y). Probes from the other corners toward them look for the other sign.
+    struct Case {
+        const char* name;
+        const char* exp;
+        bool drawn;
+    };
+    const Case cases[] = {
+        {"f keeps its sign up to its domain's edge", "sqrt(x-0.01)+y", false},
+        {"f turns negative toward its domain's edge", "ln(x-0.01)+3+0*y", true},
+        {"a pole through the failed corners, its sides of opposite signs", "1/(x-y)", false},
+        {"f fails at every corner", "sqrt(-1-x-y)", false},
+    };
+    const double s = 0.125;
+    for (const Case& c : cases) {
+        PlaneFixture f;
+        PowerOfTwoView(f);
+        TFunctionObj g = Graph(4, c.exp, "=0");
+        g.Interval = TInterval::CreateRange(1, 0, s);
+        g.AddInterval = TInterval::CreateRange(1, 0, s);
+        f.memory.AddFunction(g);
+        f.DrawObjects();
+        EXPECT_EQ(Segments(f).size(), c.drawn ? 3u : 0u) << c.name;
+    }
+}
+
 TEST(Plot, ImplicitQuarterTestLooksAlongOneEdge) {
     // A box of 8 pixels splits once; each 4-pixel quarter is tested, then traced as a leaf.
     // Each point is evaluated once: the 3 x 3 points of the split, and of each edge walk
     // its midpoint (its far corner is a point of the split); a leaf reuses its corners.
+    // Where f fails the probes add points of their own (not counted here).
     struct Case {
         const char* name;
         const char* exp;
@@ -575,7 +602,8 @@ TEST(Plot, ImplicitQuarterTestLooksAlongOneEdge) {
          "100*((x-0.0625)^2+y^2)-0.01", 9 + 4, false},
         {"all corners negative, positive at the bottom midpoint: traced",
          "0.01-100*((x-0.0625)^2+(y-0.125)^2)", 9 + 4, true},
-        {"a failed corner takes no part: the others agree, so skipped", "1+0*sqrt(x-0.0625)", 9 + 4, false},
+        {"f fails at some corners, probes toward them meet no other sign: skipped", "1+0*sqrt(x-0.0625)", 0, false},
+        {"f fails at some corners, a probe toward them meets the other sign: traced", "ln(x-0.0625)+3+0*y", 0, true},
         {"every corner fails: skipped without an edge walk", "sqrt(-1-x)", 9, false},
         {"mixed signs: traced without an edge walk", "x-0.0001", 9 + 2, true},
     };
@@ -587,7 +615,9 @@ TEST(Plot, ImplicitQuarterTestLooksAlongOneEdge) {
         g.AddInterval = TInterval::CreateRange(1, 0, 0.25);
         f.memory.AddFunction(g);
         f.DrawObjects();
-        EXPECT_EQ(f.plane.EvaluationCount, c.evaluations) << c.name;
+        if (c.evaluations != 0) {
+            EXPECT_EQ(f.plane.EvaluationCount, c.evaluations) << c.name;
+        }
         EXPECT_EQ(!Segments(f).empty(), c.drawn) << c.name;
     }
     // the top-midpoint case traces the top-left quarter only
@@ -603,6 +633,70 @@ TEST(Plot, ImplicitQuarterTestLooksAlongOneEdge) {
         for (const TPoint& p : {sg.first, sg.second}) {
             EXPECT_TRUE(p.x >= tl.x && p.x <= mid.x && p.y >= tl.y && p.y <= mid.y) << p.x << "," << p.y;
         }
+}
+
+namespace {
+
+// Whether the drawing has ink within two pixels of the world point (x, y).
+bool InkNear(PlaneFixture& f, double x, double y) {
+    const TPoint p = f.plane.WorldToScreen(x, y);
+    const QImage& img = f.plane.Picture();
+    for (int dy = -2; dy <= 2; ++dy)
+        for (int dx = -2; dx <= 2; ++dx)
+            if (img.rect().contains(p.x + dx, p.y + dy) && Inked(img, p.x + dx, p.y + dy)) return true;
+    return false;
+}
+
+}  // namespace
+
+TEST(Plot, ImplicitCurvesLoseNoPieces) {
+    // Every piece of a curve leaves ink near points on it, also a piece that lies within a
+    // quarter whose corners and tested edge midpoint agree in sign, or that runs on to the
+    // edge of f's domain; where f has no zero (a pole, the edge of its domain) none is drawn.
+    using Points = std::vector<std::pair<double, double>>;
+    struct Case {
+        const char* name;
+        const char* exp;
+        int w, h;
+        std::array<double, 4> box;  // x0, x1, y0, y1 when restricted
+        Points on, off;
+    };
+    // sin x sin y = 0.2 crosses the line through a loop's centre along x at acos(0.2) from it
+    const double h = M_PI / 2, u = std::acos(0.2);
+    const Case cases[] = {
+        {"egg crate: the loops of every quadrant", "sin x*sin y-0.2", 460, 460, {},
+         {{-3 * h + u, h}, {-3 * h - u, h}, {3 * h - u, -h}, {-h + u, 3 * h}, {h - u, -3 * h}, {-3 * h + u, 5 * h},
+          {5 * h - u, -3 * h}, {h + u, h}, {-h - u, -h}},
+         {}},
+        {"egg crate restricted to [-7, 5] x [-3, 9]", "sin x*sin y-0.2", 500, 420, {-7, 5, -3, 9},
+         {{-3 * h + u, h}, {h + u, h}, {-h + u, 3 * h}, {-h - u, -h}, {-3 * h + u, 5 * h}, {h - u, 5 * h}},
+         {{-9, h}, {3 * h + u, -h}}},
+        {"ln x + y: up along the y axis to the top of the view", "ln(x)+y", 460, 460, {},
+         {{1, 0}, {0.5, -std::log(0.5)}, {0.1, -std::log(0.1)}, {std::exp(-5), 5}, {std::exp(-9), 9}},
+         {{0, -5}, {0, -9}}},
+        {"the upper half of a circle, f failing inside it and below y = 0", "sqrt(x*x+y*y-9)-2+0*sqrt(y)", 460, 460, {},
+         {{3.551, 0.626}, {0, std::sqrt(13)}, {-3.551, 0.626}},
+         {{0, 3}, {-6, 0}, {6, 0}, {0, -std::sqrt(13)}}},
+        {"1/(x-y)-0.5: the line y = x - 2, not the pole x = y", "1/(x-y)-0.5", 460, 460, {},
+         {{-6, -8}, {0, -2}, {6, 4}},
+         {{-5, -5}, {0, 0}, {5, 5}}},
+        {"a circle of radius 1 within the top-right quarter", "(x-4.3)^2+(y-5.6)^2-1", 460, 460, {},
+         {{5.3, 5.6}, {4.3, 6.6}, {3.3, 5.6}, {4.3, 4.6}},
+         {{4.3, 5.6}}},
+        {"a parabola through the bottom edge of the top-left quarter twice", "y-4+(x+5)^2", 460, 460, {},
+         {{-5, 4}, {-6, 3}, {-4, 3}, {-8, -5}, {-2, -5}},
+         {{-5, 8}}},
+    };
+    for (const Case& c : cases) {
+        PlaneFixture f(c.w, c.h);
+        TFunctionObj g = Graph(4, c.exp, "=0");
+        g.Interval = TInterval::CreateRange(1, c.box[0], c.box[1]);
+        g.AddInterval = TInterval::CreateRange(1, c.box[2], c.box[3]);
+        f.memory.AddFunction(g);
+        f.DrawObjects();
+        for (const auto& [x, y] : c.on) EXPECT_TRUE(InkNear(f, x, y)) << c.name << ": nothing drawn at " << x << ", " << y;
+        for (const auto& [x, y] : c.off) EXPECT_FALSE(InkNear(f, x, y)) << c.name << ": drawn at " << x << ", " << y;
+    }
 }
 
 TEST(Plot, SampledPointsLandOnThePlanesPixels) {
@@ -862,16 +956,16 @@ TEST(Plot, DrawingsKeepTheirPixelsAndLastSampledValues) {
         {"polar and parametric turns", 460, 460,
          graphs({Steps(polar, 500, 50, 50, 10), param, wide, Styled(Graph(2, "3*cos(4*a)"), 1, psDot)}),
          "plot/polar-and-parametric.png", 0, 0, 4.000000000000006, 6.283185307179631},
-        {"implicit circle, thin solid", 460, 460, graphs({Graph(4, "x*x+y*y-25", " =0 ")}), "plot/implicit-circle-thin.png", 10, -5, 0, 0},
+        {"implicit circle, thin solid", 460, 460, graphs({Graph(4, "x*x+y*y-25", " =0 ")}), "plot/implicit-circle-thin.png", 10, -8.75, 0, 0},
         {"implicit circle, dotted and wide", 460, 460,
          graphs({Styled(Graph(4, "x*x+y*y-25", "=0"), 1, psDot), Styled(Graph(4, "x*x/4+y*y-36", "=0"), 3, psSolid)}),
-         "plot/implicit-circles-dotted-and-wide.png", 10, -7.5, 0, 0},
+         "plot/implicit-circles-dotted-and-wide.png", 10, -8.75, 0, 0},
         {"implicit with failing corners", 460, 460,
          graphs({Graph(4, "ln(x)+y", "=0"), Graph(4, "sqrt(x*x+y*y-9)-2+0*sqrt(y)", "=0"),
                  Graph(4, "1/(x-y)-0.5", "=0")}),
          "plot/implicit-failing-corners.png", 10, -10, 0, 0},
         {"implicit sin x*sin y-0.2, restricted", 500, 420,
-         graphs({Within(Graph(4, "sin x*sin y-0.2", "=0"), -7, 5, -3, 9)}), "plot/implicit-sin-restricted.png", 5, -3, 0, 0},
+         graphs({Within(Graph(4, "sin x*sin y-0.2", "=0"), -7, 5, -3, 9)}), "plot/implicit-sin-restricted.png", 4.90625, -3, 0, 0},
         {"implicit on very unequal scales", 640, 480,
          graphs({Graph(4, "y-0.005-0.0004*sin(x)", "=0")},
                 [](Settings& s) {
@@ -883,7 +977,7 @@ TEST(Plot, DrawingsKeepTheirPixelsAndLastSampledValues) {
          graphs({Within(Graph(4, "100*((x-0.0625)^2+(y-0.25)^2)-0.01", "=0"), 0, 0.25, 0, 0.25),
                  Graph(4, "x*x-y*y*y-2", "=0")},
                 powerOfTwo),
-         "plot/implicit-power-of-two-view.png", 6.25, -3.125, 0, 0},
+         "plot/implicit-power-of-two-view.png", 6.25, -5.46875, 0, 0},
         {"regions: outside a circle, x = y, everything", 460, 460,
          graphs({Graph(4, "x*x+y*y-25", ">0"), Styled(Graph(4, "x-y", "= 0"), 1, psSolid, bsSolid),
                  Steps(Styled(Graph(4, "1", ""), 1, psSolid, bsCross), 500, 4, 4)}),
