@@ -104,15 +104,50 @@ TGoldenSearch GoldenSearch(TScanFunction& f, double a, const TScanPoint& start, 
     return {x, a, b};
 }
 
-std::optional<TScanPoint> RefineExtremum(TScanFunction& f, double a, const TScanPoint& start, double b, bool isMax,
-                                         double drop) {
-    const TGoldenSearch g = GoldenSearch(f, a, start, b, isMax ? TSeek::Maximum : TSeek::Minimum);
+double ContinuityTolerance(double drop, double y) { return kContinuity * drop + kRoundings * std::fabs(y); }
+
+bool ContinuousAround(TScanFunction& f, const TGoldenSearch& g, double tolerance) {
     const TScanPoint& x = g.Best;
-    const double tolerance = kContinuity * drop + kRoundings * std::fabs(x.Y);
     for (const double end : {g.A, g.B}) {
         if (end == x.X) continue;
         const TScanPoint p = f.At(end);
-        if (!p.Ok || std::fabs(p.Y - x.Y) > tolerance) return std::nullopt;
+        if (!p.Ok || std::fabs(p.Y - x.Y) > tolerance) return false;
     }
-    return x;
+    return true;
+}
+
+std::optional<TScanPoint> RefineExtremum(TScanFunction& f, TScanFunction* slope, double a, const TScanPoint& start,
+                                         double b, bool isMax, double drop) {
+    const TGoldenSearch g = GoldenSearch(f, a, start, b, isMax ? TSeek::Maximum : TSeek::Minimum);
+    const double tolerance = ContinuityTolerance(drop, g.Best.Y);
+    if (!ContinuousAround(f, g, tolerance)) return std::nullopt;
+    if (slope) {
+        if (const auto root = SlopeRoot(f, *slope, g, a, b, isMax, tolerance)) return root;
+    }
+    return g.Best;
+}
+
+std::optional<TScanPoint> SlopeRoot(TScanFunction& f, TScanFunction& slope, const TGoldenSearch& g, double a, double b,
+                                    bool isMax, double tolerance) {
+    const double x = g.Best.X;
+    double w = std::max(g.B - x, x - g.A);
+    if (!(w > 0)) w = b - a;
+    for (;;) {
+        const double lo = std::max(a, x - w);
+        const double hi = std::min(b, x + w);
+        const TScanPoint atLo = slope.At(lo);
+        const TScanPoint atHi = slope.At(hi);
+        if (!atLo.Ok || !atHi.Ok) return std::nullopt;
+        if (SignsDiffer(atLo, atHi)) {
+            // A maximum has the slope rising into it, a minimum falling.
+            if (std::signbit(atLo.Y) == isMax) return std::nullopt;
+            const TBisection r = Bisect(slope, atLo, atHi);
+            if (r.Failed) return std::nullopt;
+            const TScanPoint p = f.At(r.Best().X);
+            if (!p.Ok || std::fabs(p.Y - g.Best.Y) > tolerance) return std::nullopt;
+            return p;
+        }
+        if (lo == a && hi == b) return std::nullopt;
+        w *= 2;
+    }
 }
