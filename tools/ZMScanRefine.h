@@ -22,6 +22,19 @@ struct TBisection {
 // Bisects the step from a to b (SignsDiffer(a, b)).
 TBisection Bisect(TScanFunction& f, const TScanPoint& a, const TScanPoint& b);
 
+// Where f stops evaluating between `inside`, where it evaluates, and `outside`, where it fails:
+// the step is halved again and again, keeping a point that evaluates on one side and one that
+// fails on the other, as Bisect does.
+struct TDomainEdge {
+    TScanPoint Last;  // the point nearest the edge where f evaluates (`inside` when none nearer)
+    // The first halving where f turned to the other side of 0 than at `inside`: between Same and
+    // Other f changes sign.
+    bool Turned = false;
+    TScanPoint Same;
+    TScanPoint Other;
+};
+TDomainEdge BisectEdge(TScanFunction& f, const TScanPoint& inside, double outside);
+
 enum class TSignChangeKind { Crossing, Jump, Pole, Unknown };
 
 struct TSignChange {
@@ -48,6 +61,13 @@ struct TGoldenSearch {
     double B = 0;
 };
 TGoldenSearch GoldenSearch(TScanFunction& f, double a, const TScanPoint& start, double b, TSeek seek);
+
+// GoldenSearch from `start` towards 0 (the smallest f where f(start) is above 0, else the
+// largest) inside [a.X, b.X], where a, b and start lie on one side of 0. Ends early once the
+// points seen show that f, were it convex there, could not come within `limit` of 0, with room to
+// spare; the best point is then at least `limit` from 0.
+TGoldenSearch GoldenSearchTowardZero(TScanFunction& f, const TScanPoint& a, const TScanPoint& start,
+                                     const TScanPoint& b, double limit);
 
 // Whether f at the ends of the search's final bracket stays within `tolerance` of f at its best
 // point: no pole and no jump there.
