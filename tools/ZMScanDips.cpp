@@ -28,6 +28,25 @@ bool TDipWatch::Add(const TScanPoint& q) {
     return dip;
 }
 
+namespace {
+
+// The first j >= i below n where keep(j) fails, or n: eight points at a time while all of them
+// pass, which needs no branch per point.
+template <class Keep>
+std::size_t While(std::size_t i, std::size_t n, Keep keep) {
+    constexpr std::size_t kChunk = 8;
+    while (i + kChunk <= n) {
+        bool all = true;
+        for (std::size_t k = 0; k < kChunk; ++k) all &= keep(i + k);
+        if (!all) break;
+        i += kChunk;
+    }
+    while (i < n && keep(i)) ++i;
+    return i;
+}
+
+}  // namespace
+
 std::size_t TDipWatch::Glide(const double* x, const double* y, const std::uint8_t* ok, std::size_t i,
                              std::size_t n) {
     if (!on_ || trend_ == 0) return i;
@@ -35,15 +54,15 @@ std::size_t TDipWatch::Glide(const double* x, const double* y, const std::uint8_
     const double limit = limit_;
     if (!std::signbit(first_.Y)) {
         if (trend_ > 0) {
-            while (j < n && ok[j] && y[j] > y[j - 1]) ++j;
+            j = While(i, n, [&](std::size_t k) { return ok[k] != 0 && y[k] > y[k - 1]; });
         } else {
-            while (j < n && ok[j] && y[j] < y[j - 1] && y[j] >= limit) ++j;
+            j = While(i, n, [&](std::size_t k) { return ok[k] != 0 && y[k] < y[k - 1] && y[k] >= limit; });
         }
     } else {
         if (trend_ > 0) {
-            while (j < n && ok[j] && y[j] < y[j - 1]) ++j;
+            j = While(i, n, [&](std::size_t k) { return ok[k] != 0 && y[k] < y[k - 1]; });
         } else {
-            while (j < n && ok[j] && y[j] > y[j - 1] && y[j] <= -limit) ++j;
+            j = While(i, n, [&](std::size_t k) { return ok[k] != 0 && y[k] > y[k - 1] && y[k] <= -limit; });
         }
     }
     if (j == i) return i;
