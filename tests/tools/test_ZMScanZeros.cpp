@@ -65,6 +65,7 @@ TEST(ZeroScan, EachZeroOnceWhereItLies) {
         // Zeros that touch 0 between grid points whose values stay above the limit.
         {"a touching zero between grid points", "x^2", -10, 10, 499, {"0"}},
         {"a corner touching 0 between grid points", "abs(x)", -10, 10, 499, {"0"}},
+        {"a square-root cusp touching 0 off the middle of a step", "sqrt(abs(x-0.1))", -10, 10, 499, {"0.1"}},
         {"a crossing and a touching zero between grid points", "(x-1)^2*(x+2)", -10, 10, 333, {"-2", "1"}},
         {"a touching zero in the first step", "x^2", -0.01, 1, 5, {"0"}},
         {"a touching zero in the last step", "x^2", -1, 0.01, 5, {"0"}},
