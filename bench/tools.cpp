@@ -151,8 +151,10 @@ void ScanZerosCubic(benchmark::State& state) {
 void ScanExtremaCubic(benchmark::State& state) {
     TToolContext ctx({"x", "y"});
     zm::TExpCal f("x^3-3*x", ctx.OperatorLib, ctx.VarMemory, ctx.ConstMemory);
-    ScanAgainstYardstick(state, {"x^3-3*x"},
-                         [&] { benchmark::DoNotOptimize(FindExtrema(f, ctx.VarMemory, ScanGrid()).Rows.size()); });
+    const auto slope = CompileSlope("x^3-3*x", ctx.OperatorLib, ctx.VarMemory, ctx.ConstMemory);
+    ScanAgainstYardstick(state, {"x^3-3*x"}, [&] {
+        benchmark::DoNotOptimize(FindExtrema(f, slope.get(), ctx.VarMemory, ScanGrid()).Rows.size());
+    });
 }
 void ScanIntersectionsSinCos(benchmark::State& state) {
     TCurvePair curves("sin(x)", "cos(x)");

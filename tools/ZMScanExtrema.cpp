@@ -1,18 +1,20 @@
 #include "tools/ZMScanExtrema.h"
 
+#include "engine/ZMMath.h"
 #include "tools/ZMRowCap.h"
 #include "tools/ZMScanRefine.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 
 namespace {
 
 // The extremum scan, fed one point at a time. Add returns false once the row cap ended it.
 class TExtremumScan {
 public:
-    TExtremumScan(TScanFunction& f, const TScanGrid& grid) : f_(f), grid_(grid) {}
+    TExtremumScan(TScanFunction& f, TScanFunction* slope, const TScanGrid& grid) : f_(f), slope_(slope), grid_(grid) {}
 
     bool Add(const TScanPoint& q) {
         if (!q.Ok) {
@@ -64,13 +66,14 @@ private:
         const double a = std::max(before_.X, grid_.Min());
         const double b = std::min(q.X, grid_.Max());
         const double drop = std::max(std::fabs(first_.Y - before_.Y), std::fabs(first_.Y - q.Y));
-        const auto found = RefineExtremum(f_, a, first_, b, isMax, drop);
+        const auto found = RefineExtremum(f_, slope_, a, first_, b, isMax, drop);
         if (!found) return true;
         if (!Run.Rows.empty() && Run.Rows.back().X == found->X) return true;
         return AddRow(Run, TExtremum{isMax, found->X, found->Y});
     }
 
     TScanFunction& f_;
+    TScanFunction* slope_;
     const TScanGrid& grid_;
     bool run_ = false;    // a run of equal values is open
     TScanPoint first_;    // its first point
@@ -81,8 +84,8 @@ private:
 
 }  // namespace
 
-TExtremaRun FindExtremaOf(TScanFunction& f, const TScanGrid& grid, std::size_t block) {
-    TExtremumScan scan(f, grid);
+TExtremaRun FindExtremaOf(TScanFunction& f, TScanFunction* slope, const TScanGrid& grid, std::size_t block) {
+    TExtremumScan scan(f, slope, grid);
     if (!grid.Usable()) return std::move(scan.Run);
     const auto end = [&scan](double x) {
         scan.Run.End = x;
@@ -104,9 +107,22 @@ TExtremaRun FindExtremaOf(TScanFunction& f, const TScanGrid& grid, std::size_t b
     return end(last + grid.H());
 }
 
-TExtremaRun FindExtrema(zm::TExpCal& f, zm::TVarMemory& vars, const TScanGrid& grid, std::size_t block) {
+std::unique_ptr<zm::TExpCal> CompileSlope(std::string_view formula, zm::TOperatorLib& operatorLib,
+                                          zm::TVarMemory& varMemory, zm::TVarMemory& constMemory) {
+    zm::TExpCal f(formula, operatorLib, varMemory, constMemory);
+    if (!f.Valid) return nullptr;
+    if (f.Derivative() == 0) return nullptr;  // by DiffVariable, x unless set otherwise
+    auto slope = std::make_unique<zm::TExpCal>(f.DerivativeText, operatorLib, varMemory, constMemory);
+    if (!slope->Valid) return nullptr;
+    return slope;
+}
+
+TExtremaRun FindExtrema(zm::TExpCal& f, zm::TExpCal* slope, zm::TVarMemory& vars, const TScanGrid& grid,
+                        std::size_t block) {
     TFormulaFunction function(f, vars);
-    TExtremaRun run = FindExtremaOf(function, grid, block);
+    std::optional<TFormulaFunction> slopeFunction;
+    if (slope) slopeFunction.emplace(*slope, vars);
+    TExtremaRun run = FindExtremaOf(function, slopeFunction ? &*slopeFunction : nullptr, grid, block);
     if (grid.Usable()) function.Leave(run.End);
     return run;
 }

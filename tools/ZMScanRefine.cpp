@@ -16,6 +16,10 @@ constexpr double kPoleGrowth = 1e3;
 constexpr double kContinuity = 1e-6;
 constexpr double kRoundings = 16 * std::numeric_limits<double>::epsilon();
 
+// 200 halvings shrink any step below the rounding of its ends, except near 0 where the doubles
+// grow dense; there 2^-200 of the step is closer than any report shows.
+constexpr int kHalvings = 200;
+
 double Key(const TScanPoint& p, TSeek seek) {
     if (!p.Ok) return std::numeric_limits<double>::infinity();
     switch (seek) {
@@ -31,9 +35,6 @@ double Key(const TScanPoint& p, TSeek seek) {
 const TScanPoint& TBisection::Best() const { return std::fabs(Hi.Y) < std::fabs(Lo.Y) ? Hi : Lo; }
 
 TBisection Bisect(TScanFunction& f, const TScanPoint& a, const TScanPoint& b) {
-    // 200 halvings shrink any step below the rounding of its ends, except near 0 where the
-    // doubles grow dense; there 2^-200 of the step is closer than any report shows.
-    constexpr int kHalvings = 200;
     TBisection r{a, b, false};
     for (int halving = 0; halving < kHalvings; ++halving) {
         const double m = Midpoint(r.Lo.X, r.Hi.X);
@@ -64,6 +65,26 @@ TBisection Bisect(TScanFunction& f, const TScanPoint& a, const TScanPoint& b) {
     return r;
 }
 
+TDomainEdge BisectEdge(TScanFunction& f, const TScanPoint& inside, double outside) {
+    TDomainEdge r{inside, false, {}, {}};
+    for (int halving = 0; halving < kHalvings; ++halving) {
+        const double m = Midpoint(r.Last.X, outside);
+        if (m == r.Last.X || m == outside) break;
+        const TScanPoint mid = f.At(m);
+        if (!mid.Ok) {
+            outside = m;
+            continue;
+        }
+        if (!r.Turned && SignsDiffer(inside, mid)) {
+            r.Turned = true;
+            r.Same = r.Last;
+            r.Other = mid;
+        }
+        r.Last = mid;
+    }
+    return r;
+}
+
 TSignChange ClassifySignChange(TScanFunction& f, const TScanPoint& a, const TScanPoint& b, double limit) {
     const TBisection r = Bisect(f, a, b);
     if (r.Failed) return {};
@@ -81,38 +102,111 @@ TSignChange ClassifySignChange(TScanFunction& f, const TScanPoint& a, const TSca
     return {TSignChangeKind::Jump, best};
 }
 
-TGoldenSearch GoldenSearch(TScanFunction& f, double a, const TScanPoint& start, double b, TSeek seek) {
+namespace {
+
+// Golden-section steps as GoldenSearch takes them, ending early where `enough` says so, given the
+// bracket's ends and best point with their keys.
+template <class Enough>
+TGoldenSearch Golden(TScanFunction& f, double a, double ka, const TScanPoint& start, double b, double kb, TSeek seek,
+                     Enough enough) {
     constexpr double kGold = 0.3819660112501051;  // 2 minus the golden ratio
     // Far more than a bracket needs to shrink to the rounding of its ends, except near 0.
     constexpr int kSteps = 300;
     TScanPoint x = start;
     double fx = Key(x, seek);
-    for (int i = 0; i < kSteps; ++i) {
+    for (int i = 0; i < kSteps && !enough(a, ka, x.X, fx, b, kb); ++i) {
         // A trial point in the larger part of the bracket.
         const double u = b - x.X > x.X - a ? x.X + kGold * (b - x.X) : x.X - kGold * (x.X - a);
         if (!(u > a && u < b) || u == x.X) break;
         const TScanPoint trial = f.At(u);
         const double fu = Key(trial, seek);
         if (fu < fx) {
-            (u > x.X ? a : b) = x.X;
+            if (u > x.X) {
+                a = x.X;
+                ka = fx;
+            } else {
+                b = x.X;
+                kb = fx;
+            }
             x = trial;
             fx = fu;
+        } else if (u > x.X) {
+            b = u;
+            kb = fu;
         } else {
-            (u > x.X ? b : a) = u;
+            a = u;
+            ka = fu;
         }
     }
     return {x, a, b};
 }
 
-std::optional<TScanPoint> RefineExtremum(TScanFunction& f, double a, const TScanPoint& start, double b, bool isMax,
-                                         double drop) {
-    const TGoldenSearch g = GoldenSearch(f, a, start, b, isMax ? TSeek::Maximum : TSeek::Minimum);
+}  // namespace
+
+TGoldenSearch GoldenSearch(TScanFunction& f, double a, const TScanPoint& start, double b, TSeek seek) {
+    const double unknown = std::numeric_limits<double>::infinity();
+    return Golden(f, a, unknown, start, b, unknown, seek, [](double, double, double, double, double, double) {
+        return false;
+    });
+}
+
+TGoldenSearch GoldenSearchTowardZero(TScanFunction& f, const TScanPoint& a, const TScanPoint& start,
+                                     const TScanPoint& b, double limit) {
+    const TSeek seek = std::signbit(start.Y) ? TSeek::Maximum : TSeek::Minimum;
+    // While f keeps its side, the key is |f|. Were it convex, it could fall below its best value
+    // at most by what the lines through the best point and either end reach at the other end.
+    const auto hopeless = [limit](double lo, double klo, double x, double kx, double hi, double khi) {
+        if (!(kx >= 0) || !(x > lo && x < hi)) return false;
+        const double reach = std::max((klo - kx) * ((hi - x) / (x - lo)), (khi - kx) * ((x - lo) / (hi - x)));
+        return kx - 2 * reach >= limit;
+    };
+    return Golden(f, a.X, Key(a, seek), start, b.X, Key(b, seek), seek, hopeless);
+}
+
+double ContinuityTolerance(double drop, double y) { return kContinuity * drop + kRoundings * std::fabs(y); }
+
+bool ContinuousAround(TScanFunction& f, const TGoldenSearch& g, double tolerance) {
     const TScanPoint& x = g.Best;
-    const double tolerance = kContinuity * drop + kRoundings * std::fabs(x.Y);
     for (const double end : {g.A, g.B}) {
         if (end == x.X) continue;
         const TScanPoint p = f.At(end);
-        if (!p.Ok || std::fabs(p.Y - x.Y) > tolerance) return std::nullopt;
+        if (!p.Ok || std::fabs(p.Y - x.Y) > tolerance) return false;
     }
-    return x;
+    return true;
+}
+
+std::optional<TScanPoint> RefineExtremum(TScanFunction& f, TScanFunction* slope, double a, const TScanPoint& start,
+                                         double b, bool isMax, double drop) {
+    const TGoldenSearch g = GoldenSearch(f, a, start, b, isMax ? TSeek::Maximum : TSeek::Minimum);
+    const double tolerance = ContinuityTolerance(drop, g.Best.Y);
+    if (!ContinuousAround(f, g, tolerance)) return std::nullopt;
+    if (slope) {
+        if (const auto root = SlopeRoot(f, *slope, g, a, b, isMax, tolerance)) return root;
+    }
+    return g.Best;
+}
+
+std::optional<TScanPoint> SlopeRoot(TScanFunction& f, TScanFunction& slope, const TGoldenSearch& g, double a, double b,
+                                    bool isMax, double tolerance) {
+    const double x = g.Best.X;
+    double w = std::max(g.B - x, x - g.A);
+    if (!(w > 0)) w = b - a;
+    for (;;) {
+        const double lo = std::max(a, x - w);
+        const double hi = std::min(b, x + w);
+        const TScanPoint atLo = slope.At(lo);
+        const TScanPoint atHi = slope.At(hi);
+        if (!atLo.Ok || !atHi.Ok) return std::nullopt;
+        if (SignsDiffer(atLo, atHi)) {
+            // A maximum has the slope rising into it, a minimum falling.
+            if (std::signbit(atLo.Y) == isMax) return std::nullopt;
+            const TBisection r = Bisect(slope, atLo, atHi);
+            if (r.Failed) return std::nullopt;
+            const TScanPoint p = f.At(r.Best().X);
+            if (!p.Ok || std::fabs(p.Y - g.Best.Y) > tolerance) return std::nullopt;
+            return p;
+        }
+        if (lo == a && hi == b) return std::nullopt;
+        w *= 2;
+    }
 }

@@ -27,9 +27,17 @@ struct TZerosRun {
 // - A change of sign between neighbouring grid points is a zero at the end of its bisection when
 //   that is a crossing (ClassifySignChange): a jump and a pole are none. Between two near points
 //   of different stretches the sign says nothing and is not looked at.
-// - A stretch with no crossing in it, nor in the steps into and out of it, is one touching zero:
-//   at the point of least |f|, refined between its neighbours. None where that point is Min or
-//   Max and |f| keeps falling, near 0, one step beyond it.
+// - A stretch with no crossing in it, nor in the steps into and out of it, is refined towards 0
+//   around its point of least |f|, between its neighbours: where f comes to the other side of 0
+//   there, the crossing on the way there and the one back are two zeros; else it is one touching
+//   zero where |f| is least. None where that point is Min or Max and |f| keeps falling, near 0,
+//   one step beyond it.
+// - Where |f| falls and rises again over grid points far from 0 on one side (a step beyond Min
+//   and Max counting too) and may come near 0 between them, f is refined there the same way; a
+//   touching zero then counts only where f is continuous at it.
+// - Where f fails at one grid point and evaluates at its neighbour, far from 0, the step is
+//   bisected towards the edge of the domain: the last point where f evaluates is a zero when f is
+//   near 0 there; a crossing on the way there is a zero instead.
 // Zeros at Min and Max count. Points where f fails are skipped.
 TZerosRun FindZerosOf(TScanFunction& f, const TScanGrid& grid, double limit, std::size_t block = kScanBlock);
 

@@ -136,7 +136,8 @@ void TFormAnalyzeResult::FormShow() {
     }
     if (DoExtrema) {
         zm::TExpCal f(Formula, *OperatorLib, *VarMemory, *ConstMemory);
-        const TExtremaRun run = FindExtrema(f, *VarMemory, grid);
+        const auto slope = CompileSlope(Formula, *OperatorLib, *VarMemory, *ConstMemory);
+        const TExtremaRun run = FindExtrema(f, slope.get(), *VarMemory, grid);
         std::vector<QString> cells;
         cells.reserve(run.Rows.size() * 3);
         for (const TExtremum& e : run.Rows) {

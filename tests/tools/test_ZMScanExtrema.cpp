@@ -13,6 +13,12 @@
 
 namespace {
 
+// The extrema of `in`'s formula, refined with its derivative as the report does.
+TExtremaRun ScanExtrema(FormulaInX& in, const TScanGrid& grid, std::size_t block = kScanBlock) {
+    const auto slope = CompileSlope(in.f.Formula, in.ctx.OperatorLib, in.ctx.VarMemory, in.ctx.ConstMemory);
+    return FindExtrema(in.f, slope.get(), in.ctx.VarMemory, grid, block);
+}
+
 // "Min x y" or "Max x y", rounded to `accuracy` decimals.
 std::vector<std::string> Texts(const TExtremaRun& run, int accuracy) {
     std::vector<std::string> out;
@@ -74,24 +80,45 @@ TEST(ExtremumScan, EachExtremumOnceAtItsRefinedPlace) {
         for (const std::size_t block : kBlockSizes) {
             FormulaInX in(c.formula);
             ASSERT_TRUE(in.f.Valid) << c.what;
-            const TExtremaRun run = FindExtrema(in.f, in.ctx.VarMemory, TScanGrid(c.min, c.max, c.steps), block);
+            const TExtremaRun run = ScanExtrema(in, TScanGrid(c.min, c.max, c.steps), block);
             EXPECT_EQ(Texts(run, 6), c.extrema) << c.what << ", blocks of " << block;
             EXPECT_FALSE(run.Limited) << c.what;
         }
     }
 }
 
-TEST(ExtremumScan, ReportedDigitsHoldAtTheDefaultAccuracy) {
-    FormulaInX in("sin(x)");
-    const TExtremaRun run = FindExtrema(in.f, in.ctx.VarMemory, TScanGrid(-7, 7, 500));
-    EXPECT_EQ(Texts(run, 3),
-              (std::vector<std::string>{"Max -4.712 1", "Min -1.571 -1", "Max 1.571 1", "Min 4.712 -1"}));
+TEST(ExtremumScan, ReportedDigitsHoldAtEveryAccuracy) {
+    struct Case {
+        const char* formula;
+        double min, max;
+        std::int64_t steps;
+        int accuracy;
+        std::vector<std::string> extrema;
+    };
+    const Case cases[] = {
+        {"sin(x)", -7, 7, 500, 3, {"Max -4.712 1", "Min -1.571 -1", "Max 1.571 1", "Min 4.712 -1"}},
+        // The doubles nearest -3PI/2, -PI/2, PI/2 and 3PI/2, rounded.
+        {"sin(x)", -7, 7, 500, 15,
+         {"Max -4.71238898038469 1", "Min -1.5707963267949 -1", "Max 1.5707963267949 1", "Min 4.71238898038469 -1"}},
+        {"x^2-3*x", -10, 10, 500, 10, {"Min 1.5 -2.25"}},
+        {"x^2-3*x", -10, 10, 500, 15, {"Min 1.5 -2.25"}},
+        {"x^3-3*x", -10, 10, 500, 15, {"Max -1 2", "Min 1 -2"}},
+        {"x-x^2", -10, 10, 20, 15, {"Max 0.5 0.25"}},
+        {"exp(x)*(x-2)", -10, 10, 500, 15, {"Min 1 -2.71828182845905"}},
+        // Without a derivative the corner converges by golden section alone.
+        {"abs(x)", -10, 10, 499, 15, {"Min 0 0"}},
+    };
+    for (const Case& c : cases) {
+        FormulaInX in(c.formula);
+        const TExtremaRun run = ScanExtrema(in, TScanGrid(c.min, c.max, c.steps));
+        EXPECT_EQ(Texts(run, c.accuracy), c.extrema) << c.formula << " at accuracy " << c.accuracy;
+    }
 }
 
 TEST(ExtremumScan, XEndsOneStepBeyondMax) {
     FormulaInX in("x^2");
     in.ctx.VarMemory.SetValue("x", 7);
-    FindExtrema(in.f, in.ctx.VarMemory, TScanGrid(-2, 2, 4));
+    ScanExtrema(in, TScanGrid(-2, 2, 4));
     EXPECT_EQ(in.ctx.VarMemory.GetValue("x"), 3);
 }
 
@@ -105,7 +132,7 @@ TEST(ExtremumScan, StopsAtTheRowCap) {
     for (const auto& c : cases) {
         FormulaInX in("cos(PI*x)");
         const TScanGrid grid(0, static_cast<double>(c.steps), c.steps);
-        const TExtremaRun run = FindExtrema(in.f, in.ctx.VarMemory, grid);
+        const TExtremaRun run = ScanExtrema(in, grid);
         EXPECT_EQ(run.Rows.size(), c.extrema) << c.steps;
         EXPECT_EQ(run.Limited, c.limited) << c.steps;
     }

@@ -62,6 +62,25 @@ TEST(ZeroScan, EachZeroOnceWhereItLies) {
         {"a stretch at its least |f|", "abs(x-0.5)/100000", 0, 1, 4, {"0.5"}},
         {"the zero at the edge of the domain", "sqrt(x)", -10, 10, 500, {"0"}},
         {"f fails at Min", "ln(x)", 0, 2, 2, {"1"}},
+        // Zeros that touch 0 between grid points whose values stay above the limit.
+        {"a touching zero between grid points", "x^2", -10, 10, 499, {"0"}},
+        {"a corner touching 0 between grid points", "abs(x)", -10, 10, 499, {"0"}},
+        {"a square-root cusp touching 0 off the middle of a step", "sqrt(abs(x-0.1))", -10, 10, 499, {"0.1"}},
+        {"a crossing and a touching zero between grid points", "(x-1)^2*(x+2)", -10, 10, 333, {"-2", "1"}},
+        {"a touching zero in the first step", "x^2", -0.01, 1, 5, {"0"}},
+        {"a touching zero in the last step", "x^2", -1, 0.01, 5, {"0"}},
+        {"two crossings between the same grid points", "x^2-0.000001", -10, 10, 499, {"-0.001", "0.001"}},
+        {"two crossings between joined near grid points", "x^2-0.000001", -10, 10, 4999, {"-0.001", "0.001"}},
+        {"a dip that stays above the limit", "x^2+0.001", -10, 10, 499, {}},
+        {"a dip that stays above the limit, on the grid", "x^2+0.001", -10, 10, 500, {}},
+        {"a dip to a jump that never reaches 0", "frac(x)-1", 0.05, 2.95, 29, {}},
+        // Zeros at an edge of the domain between grid points.
+        {"the domain edge between grid points", "sqrt(x)", -10, 10, 499, {"0"}},
+        {"a domain edge on the right", "sqrt(-x)", -10, 10, 499, {"0"}},
+        {"a domain edge off the grid", "sqrt(x-1/3)", -10, 10, 500, {"0.333333333"}},
+        {"a domain edge off a coarse grid", "sqrt(x-1/3)", 0, 1, 2, {"0.333333333"}},
+        {"a domain edge away from 0", "sqrt(x)+1", -10, 10, 499, {}},
+        {"a crossing next to the domain edge", "sqrt(x)-0.001", -10, 10, 499, {"1E-6"}},
         // A constant within the limit is one zero, at its first point.
         {"zero function", "0", -1, 1, 4, {"-1"}},
         {"small constant", "0.00005", 0, 2, 2, {"0"}},
@@ -120,12 +139,40 @@ TEST(ZeroScan, ReportedDigitsHoldOnACoarseAndAFineGrid) {
     }
 }
 
+TEST(ZeroScan, RoundingThatFlickersAroundATouchingZeroIsNoCrossing) {
+    // Near these touching zeros the computed f falls below 0 here and there by a rounding.
+    const struct {
+        const char* formula;
+        std::int64_t steps;  // on [-10, 10]
+        std::vector<std::string> zeros;
+    } cases[] = {
+        {"exp(x)-1-x", 499, {"0"}},
+        {"x^2-0.2*x+0.01", 499, {"0.1"}},
+        {"x^2-0.2*x+0.01", 4999, {"0.1"}},  // the grid points next to it are near 0
+        {"x^2-2*PI*x+PI^2", 333, {"3.141593"}},
+    };
+    for (const auto& c : cases) {
+        FormulaInX in(c.formula);
+        const TZerosRun run = FindZeros(in.f, in.ctx.VarMemory, TScanGrid(-10, 10, c.steps));
+        EXPECT_EQ(Rounded(run.Rows, 6), c.zeros) << c.formula << " " << c.steps;
+    }
+}
+
 TEST(ZeroScan, XEndsAtTheLastGridPoint) {
-    FormulaInX in("x^2-1");
-    in.ctx.VarMemory.SetValue("x", 7);
-    FindZeros(in.f, in.ctx.VarMemory, TScanGrid(-2, 2, 4));
-    EXPECT_EQ(in.ctx.VarMemory.GetValue("x"), 2);
-    EXPECT_EQ(in.ctx.VarMemory.Count(), 2);
+    // Also where the scan looks between grid points and beyond Min and Max.
+    const struct {
+        const char* formula;
+        std::int64_t steps;  // on [-2, 2]
+        std::vector<std::string> zeros;
+    } cases[] = {{"x^2-1", 4, {"-1", "1"}}, {"x^2", 3, {"0"}}, {"sqrt(x)", 3, {"0"}}, {"x^2", 4, {"0"}}};
+    for (const auto& c : cases) {
+        FormulaInX in(c.formula);
+        in.ctx.VarMemory.SetValue("x", 7);
+        const TZerosRun run = FindZeros(in.f, in.ctx.VarMemory, TScanGrid(-2, 2, c.steps));
+        EXPECT_EQ(Rounded(run.Rows, 9), c.zeros) << c.formula;
+        EXPECT_EQ(in.ctx.VarMemory.GetValue("x"), 2) << c.formula;
+        EXPECT_EQ(in.ctx.VarMemory.Count(), 2) << c.formula;
+    }
 }
 
 TEST(ZeroScan, StopsAtTheRowCap) {
