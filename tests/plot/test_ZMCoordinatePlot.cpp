@@ -57,6 +57,18 @@ Frame PlotFrame(const TCoordinate& plane) {
 // Whether a pixel of the picture is not the white background.
 bool Inked(const QImage& img, int x, int y) { return (img.pixel(x, y) & 0xFFFFFFu) != 0xFFFFFFu; }
 
+// The sides of the frame that ink reaches within a pixel.
+constexpr unsigned kLeft = 1, kRight = 2, kTop = 4, kBottom = 8;
+unsigned SidesReached(const QImage& img, const Frame& fr) {
+    unsigned reached = 0;
+    for (int y = fr.t; y <= fr.b; ++y)
+        for (int x = fr.l; x <= fr.r; ++x)
+            if (Inked(img, x, y))
+                reached |= (x <= fr.l + 1 ? kLeft : 0u) | (x >= fr.r - 1 ? kRight : 0u) | (y <= fr.t + 1 ? kTop : 0u) |
+                           (y >= fr.b - 1 ? kBottom : 0u);
+    return reached;
+}
+
 size_t SegmentCount(const std::vector<std::vector<TPoint>>& runs) {
     size_t n = 0;
     for (const auto& r : runs) n += r.size() - 1;
@@ -1267,7 +1279,6 @@ TEST(Plot, NoLineJoinsTheSidesOfAPole) {
     // With few samples, or a large jump limit, the samples next to a pole are close enough in
     // value to pass the jump test. A line joining them would cross a box about the pole that
     // the curve itself never enters; the sides still run to the frame.
-    constexpr unsigned kLeft = 1, kRight = 2, kTop = 4, kBottom = 8;
     struct Box {
         double x0, x1, y0, y1;
     };
@@ -1315,14 +1326,7 @@ TEST(Plot, NoLineJoinsTheSidesOfAPole) {
                 for (int x = p.x; x <= q.x; ++x) inked += Inked(img, x, y);
             EXPECT_EQ(inked, 0) << c.name << ": ink about (" << (b.x0 + b.x1) / 2 << ", " << (b.y0 + b.y1) / 2 << ")";
         }
-        const Frame fr = PlotFrame(f.plane);
-        unsigned reached = 0;
-        for (int y = fr.t; y <= fr.b; ++y)
-            for (int x = fr.l; x <= fr.r; ++x)
-                if (Inked(img, x, y))
-                    reached |= (x <= fr.l + 1 ? kLeft : 0u) | (x >= fr.r - 1 ? kRight : 0u) | (y <= fr.t + 1 ? kTop : 0u) |
-                               (y >= fr.b - 1 ? kBottom : 0u);
-        EXPECT_EQ(reached & c.sides, c.sides) << c.name;
+        EXPECT_EQ(SidesReached(img, PlotFrame(f.plane)) & c.sides, c.sides) << c.name;
     }
 }
 
@@ -1360,7 +1364,6 @@ TEST(Plot, ACrossingOfZeroIsNoPole) {
 TEST(Plot, CurvesLeavingTheViewAreDrawnToTheFrame) {
     // Curves crossing sides of the frame with samples far apart: each side crossed has ink
     // within a pixel of it.
-    constexpr unsigned kLeft = 1, kRight = 2, kTop = 4, kBottom = 8;
     struct Case {
         const char* name;
         TFunctionObj graph;
@@ -1381,14 +1384,7 @@ TEST(Plot, CurvesLeavingTheViewAreDrawnToTheFrame) {
         f.memory.AddFunction(c.graph);
         f.DrawObjects();
         const QImage& img = f.plane.Picture();
-        const Frame fr = PlotFrame(f.plane);
-        unsigned reached = 0;
-        for (int y = fr.t; y <= fr.b; ++y)
-            for (int x = fr.l; x <= fr.r; ++x)
-                if (Inked(img, x, y))
-                    reached |= (x <= fr.l + 1 ? kLeft : 0u) | (x >= fr.r - 1 ? kRight : 0u) | (y <= fr.t + 1 ? kTop : 0u) |
-                               (y >= fr.b - 1 ? kBottom : 0u);
-        EXPECT_EQ(reached & c.sides, c.sides) << c.name;
+        EXPECT_EQ(SidesReached(img, PlotFrame(f.plane)) & c.sides, c.sides) << c.name;
     }
 }
 
