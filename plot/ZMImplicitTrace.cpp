@@ -23,8 +23,11 @@ std::uint64_t DiffBits(double a, double b) { return std::bit_cast<std::uint64_t>
 
 // The quarter test looks at a quarter's corners and one edge midpoint only, so it may skip
 // only quarters no wider and no higher than this many pixels; larger ones are traced
-// without it. A closed curve around a point of the grid of their corners is never lost.
-constexpr double kTestedCellPixels = 32;
+// without it. A closed curve around a point of the grid of their corners is never lost, so
+// neither is one that holds a disc of 45 pixels' radius; smaller loops are kept where they hold
+// a grid point or cross the edge looked at. Smaller quarters would cost more evaluations than
+// the loops they keep are worth on a redraw.
+constexpr double kTestedCellPixels = 64;
 
 // How many times a probe halves its way toward a failed point: a leaf's edge of at most 4
 // pixels shrinks to under a millionth of a pixel, close enough to meet what f does at its
