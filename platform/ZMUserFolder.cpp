@@ -6,10 +6,8 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
-QString userConfigDir() { return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation); }
-
 QString userConfigFile(const QString& name) {
-    const QString dir = userConfigDir();
+    const QString dir = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
     // No folder at all must not become the working folder.
     return dir.isEmpty() ? QString() : QDir(dir).filePath(name);
 }

@@ -7,8 +7,6 @@
 
 #include <QString>
 
-// The folder, without a trailing separator.
-QString userConfigDir();
 // A file of that folder; empty when the system names no such folder.
 QString userConfigFile(const QString& name);
 // The user's file of that name when there is one, else the program folder's.

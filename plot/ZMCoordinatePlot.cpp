@@ -263,15 +263,21 @@ TCurveView CurveView(const TCoordinateSettings& s, const WorldMap& map, double g
     return {s.XInterval.Min, s.XInterval.Max, s.YInterval.Min, s.YInterval.Max, std::abs(m.kx), std::abs(m.ky), gapX, gapY};
 }
 
-// A sample of y = f(x), or of x = f(y) when xOfY: v the variable, w the value.
-TCurveSample ExplicitSample(double v, double w, bool ok, bool xOfY) {
+// The sample at s of a curve through (x, y), whose formulas' values there are f0 and f1.
+TCurveSample CurveSample(double s, double x, double y, double f0, double f1, bool ok) {
     TCurveSample c;
-    c.s = v;
-    c.x = xOfY ? w : v;
-    c.y = xOfY ? v : w;
-    c.f[0] = w;
+    c.s = s;
+    c.x = x;
+    c.y = y;
+    c.f[0] = f0;
+    c.f[1] = f1;
     c.ok = ok;
     return c;
+}
+
+// A sample of y = f(x), or of x = f(y) when xOfY: v the variable, w the value.
+TCurveSample ExplicitSample(double v, double w, bool ok, bool xOfY) {
+    return CurveSample(v, xOfY ? w : v, xOfY ? v : w, w, 0, ok);
 }
 
 // A variable of the memory taken once for a drawing: set by name first, which adds it
@@ -379,14 +385,7 @@ void TCoordinate::DrawParametric(TFunctionObj& graph, TOperatorLib& operatorLib,
     const WorldMap map(*this);
     FramePath path(map);
     // both coordinates are looked at for poles
-    const auto sample = [](double t, double x, double y, bool ok) {
-        TCurveSample c;
-        c.s = t;
-        c.x = c.f[0] = x;
-        c.y = c.f[1] = y;
-        c.ok = ok;
-        return c;
-    };
+    const auto sample = [](double t, double x, double y, bool ok) { return CurveSample(t, x, y, x, y, ok); };
     const OnePoint onex{ex, slot, EvaluationCount}, oney{ey, slot, EvaluationCount};
     TCurveWalk walk(path, CurveView(s, map, pp.MaxGap * dx, pp.MaxGap * dy), 2, [&](double t) {
         double x = 0, y = 0;
@@ -427,15 +426,8 @@ void TCoordinate::DrawPolar(TFunctionObj& graph, TOperatorLib& operatorLib, TVar
     graph.GraphStyle.ApplyToCanvas(canvas_);
     const WorldMap map(*this);
     FramePath path(map);
-    const auto sample = [](double a, double x, double y, double r, bool ok) {
-        TCurveSample c;
-        c.s = a;
-        c.x = x;
-        c.y = y;
-        c.f[0] = r;
-        c.ok = ok;
-        return c;
-    };
+    // the radius is looked at for poles
+    const auto sample = [](double a, double x, double y, double r, bool ok) { return CurveSample(a, x, y, r, 0, ok); };
     const OnePoint one{e, slot, EvaluationCount};
     TCurveWalk walk(path, CurveView(s, map, pp.MaxGap * dx, pp.MaxGap * dy), 1, [&](double a) {
         double r = 0;

@@ -42,24 +42,22 @@ void TCurveWalk::Sample(const TCurveSample& c) {
         else
             path_.To(c.x, c.y);
     }
-    prevBroken_ = broken;
-    px_ = c.x;
-    py_ = c.y;
-    first_ = false;
+    Previous(c, broken);
 }
 
 void TCurveWalk::Continue(const TCurveSample& c) {
     if (prevBroken_) path_.Start(px_, py_);
     path_.To(c.x, c.y);
-    prevBroken_ = false;
-    px_ = c.x;
-    py_ = c.y;
-    first_ = false;
+    Previous(c, false);
 }
 
 void TCurveWalk::Begin(const TCurveSample& c) {
     path_.Start(c.x, c.y);
-    prevBroken_ = false;
+    Previous(c, false);
+}
+
+void TCurveWalk::Previous(const TCurveSample& c, bool broken) {
+    prevBroken_ = broken;
     px_ = c.x;
     py_ = c.y;
     first_ = false;

@@ -64,6 +64,8 @@ private:
     void Continue(const TCurveSample& c);
     // A new piece at c.
     void Begin(const TCurveSample& c);
+    // c becomes the jump test's previous sample.
+    void Previous(const TCurveSample& c, bool broken);
     bool Jumps(const TCurveSample& c) const;
 
     // The points found by bisecting from `good` toward `bad`, nearest to good first, up to

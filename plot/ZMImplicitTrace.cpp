@@ -223,7 +223,7 @@ TImplicitLevel ImplicitTrace::Split(std::vector<TImplicitCell> cells, int depth,
     level.traced.assign(level.cells.size(), TImplicitLevel::kLeaf);
     // A split's 3 x 3 points (rows ya, my, yb; columns xa, mx, xb), f on them, and the
     // quarter tests of its four quarters.
-    enum : uint8_t { kNoZero, kMixed, kWalkTop, kWalkBottom, kUntested, kProbedTop, kProbedBottom };
+    enum : uint8_t { kNoZero, kMixed, kWalkTop, kWalkBottom, kUntested };
     constexpr uint32_t kKnown = UINT32_MAX, kAsk = UINT32_MAX - 1;
     struct SplitGrid {
         size_t cell;
@@ -320,7 +320,8 @@ TImplicitLevel ImplicitTrace::Split(std::vector<TImplicitCell> cells, int depth,
             } else if ((pos & q) != known && (neg & q) != known) {
                 s.test[k] = kMixed;
             } else if (known != q) {
-                s.test[k] = (pos & q) == known ? kProbedTop : kProbedBottom;
+                // walked along one edge unless a probe meets the other sign
+                s.test[k] = (pos & q) == known ? kWalkTop : kWalkBottom;
                 const double cx[4] = {s.gx[c0], s.gx[c0 + 1], s.gx[c0 + 1], s.gx[c0]};
                 const double cy[4] = {s.gy[r0], s.gy[r0], s.gy[r0 + 1], s.gy[r0 + 1]};
                 const double cf[4] = {s.g[r0][c0], s.g[r0][c0 + 1], s.g[r0 + 1][c0 + 1], s.g[r0 + 1][c0]};
@@ -378,8 +379,6 @@ TImplicitLevel ImplicitTrace::Split(std::vector<TImplicitCell> cells, int depth,
     for (SplitGrid& s : splits)
         for (int k = 0; k < 4; ++k) {
             s.firstAsk[k] = static_cast<uint32_t>(xs.size());
-            if (s.test[k] == kProbedTop) s.test[k] = kWalkTop;
-            if (s.test[k] == kProbedBottom) s.test[k] = kWalkBottom;
             if (s.test[k] != kWalkTop && s.test[k] != kWalkBottom) continue;
             const bool above = s.test[k] == kWalkTop;
             const int r0 = k / 2, c0 = k % 2;

@@ -5,8 +5,6 @@
 
 namespace {
 
-IniFile SettingsIni(const QString& name) { return IniFile(userConfigFile(name), programFile(name)); }
-
 IniFile UserIni() { return SettingsIni(QStringLiteral("ZMUser.ini")); }
 
 // The file to write, its folder made when missing.
@@ -16,6 +14,8 @@ IniFile Writable(const IniFile& ini) {
 }
 
 }  // namespace
+
+IniFile SettingsIni(const QString& name) { return IniFile(userConfigFile(name), programFile(name)); }
 
 QString TipsFileName() { return QStringLiteral("ZMTips.ini"); }
 

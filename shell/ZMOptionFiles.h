@@ -8,6 +8,9 @@
 
 #include <QString>
 
+// The settings file `name`: the user's file over the program folder's of the same name.
+IniFile SettingsIni(const QString& name);
+
 // "ZMTips.ini".
 QString TipsFileName();
 // The user's tips file over the program folder's.

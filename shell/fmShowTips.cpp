@@ -4,8 +4,6 @@
 #include "platform/ZMGuardedClick.h"
 #include "platform/ZMIniFile.h"
 #include "platform/ZMNamedControls.h"
-#include "platform/ZMProgramDir.h"
-#include "platform/ZMUserFolder.h"
 #include "shell/ZMOptionFiles.h"
 #include "shell/ZMProductPictures.h"
 
@@ -78,8 +76,9 @@ TFormShowTips::TFormShowTips(QWidget* parent) : QDialog(parent) {
 }
 
 bool TFormShowTips::Execute(const QString& FileName) {
-    TipsPath = userConfigFile(FileName);
-    DefaultTipsPath = programFile(FileName);
+    const IniFile tips = SettingsIni(FileName);
+    TipsPath = tips.path();
+    DefaultTipsPath = tips.defaults();
     // Esc and the close box reject the dialog, which writes nothing.
     if (TipsEnabled(Tips())) {
         FormShow();

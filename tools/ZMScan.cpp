@@ -59,13 +59,8 @@ bool TGridWalk::Next() {
     const std::int64_t k0 = first_ + static_cast<std::int64_t>(fresh);
     const std::int64_t room = std::min(static_cast<std::int64_t>(block_ - fresh), grid_.Steps() + 1 - k0);
     std::size_t count = fresh + static_cast<std::size_t>(std::max<std::int64_t>(room, 0));
-    const double min = grid_.Min();
-    const double h = grid_.H();
-    const double first = static_cast<double>(k0);  // k0 + i is exact: k stays far below 2^53
     double* const x = x_.data();
-    for (std::size_t i = fresh; i < count; ++i)
-        x[i] = min + (first + static_cast<double>(static_cast<std::int32_t>(i - fresh))) * h;
-    if (count > fresh && k0 + room - 1 == grid_.Steps()) x_[count - 1] = grid_.Max();
+    for (std::size_t i = fresh; i < count; ++i) x[i] = grid_.At(k0 + static_cast<std::int64_t>(i - fresh));
     // The walk ends where a point does not exceed the one before it.
     std::size_t still = 0;
     if (!growing_)

@@ -3,6 +3,7 @@
 #include "engine/ZMMath.h"
 #include "tools/ZMRowCap.h"
 #include "tools/ZMScanRefine.h"
+#include "tools/ZMScanTurns.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,55 +19,28 @@ public:
 
     bool Add(const TScanPoint& q) {
         if (!q.Ok) {
-            run_ = false;
-            rising_ = 0;
+            turns_.Reset();
             return true;
         }
-        if (!run_) {
-            first_ = last_ = q;
-            run_ = true;
-            rising_ = 0;
-            return true;
-        }
-        if (q.Y == first_.Y) {
-            last_ = q;
-            return true;
-        }
-        const int rising = q.Y > first_.Y ? 1 : -1;
-        bool going = true;
-        if (rising_ == -rising) going = Bracket(q, rising_ > 0);
-        before_ = last_;
-        first_ = last_ = q;
-        rising_ = rising;
-        return going;
+        const int turn = turns_.Add(q);
+        return turn == 0 || Bracket(turns_.Turn(), turn > 0);
     }
 
     // Takes the points from i on for as long as f goes on strictly the way it came, which needs
     // no look at them one by one; returns the index of the first point not taken.
     std::size_t Glide(const double* x, const double* y, const std::uint8_t* ok, std::size_t i, std::size_t n) {
-        if (!run_ || rising_ == 0) return i;
-        std::size_t j = i;
-        double v = first_.Y;
-        if (rising_ > 0) {
-            for (; j < n && ok[j] && y[j] > v; ++j) v = y[j];
-        } else {
-            for (; j < n && ok[j] && y[j] < v; ++j) v = y[j];
-        }
-        if (j == i) return i;
-        before_ = j - i >= 2 ? TScanPoint{x[j - 2], y[j - 2], true} : last_;
-        first_ = last_ = TScanPoint{x[j - 1], y[j - 1], true};
-        return j;
+        return turns_.Glide(x, y, ok, i, n);
     }
 
     TExtremaRun Run;
 
 private:
-    // The run first_ .. last_ lies above (below) before_ and q.
-    bool Bracket(const TScanPoint& q, bool isMax) {
-        const double a = std::max(before_.X, grid_.Min());
-        const double b = std::min(q.X, grid_.Max());
-        const double drop = std::max(std::fabs(first_.Y - before_.Y), std::fabs(first_.Y - q.Y));
-        const auto found = RefineExtremum(f_, slope_, a, first_, b, isMax, drop);
+    // The run of equal values t.First .. t.Last lies above (below) t.Before and t.After.
+    bool Bracket(const TTurn& t, bool isMax) {
+        const double a = std::max(t.Before.X, grid_.Min());
+        const double b = std::min(t.After.X, grid_.Max());
+        const double drop = std::max(std::fabs(t.First.Y - t.Before.Y), std::fabs(t.First.Y - t.After.Y));
+        const auto found = RefineExtremum(f_, slope_, a, t.First, b, isMax, drop);
         if (!found) return true;
         if (!Run.Rows.empty() && Run.Rows.back().X == found->X) return true;
         return AddRow(Run, TExtremum{isMax, found->X, found->Y});
@@ -75,11 +49,7 @@ private:
     TScanFunction& f_;
     TScanFunction* slope_;
     const TScanGrid& grid_;
-    bool run_ = false;    // a run of equal values is open
-    TScanPoint first_;    // its first point
-    TScanPoint last_;     // its last point
-    TScanPoint before_;   // the point before it, when rising_ != 0
-    int rising_ = 0;      // how f came to the run: 1 rising, -1 falling, 0 not known
+    TTurnWatch turns_;  // of f; a point where f fails breaks it
 };
 
 }  // namespace

@@ -78,12 +78,12 @@ public:
     // leaves room), f is refined towards 0 inside [Min, Max], and a touching zero counts only
     // where f does not jump there.
     bool Dip(const TDip& d) {
-        const double bottom = std::fabs(d.Bottom.Y);
+        const double bottom = std::fabs(d.First.Y);
         const double drop = std::max(std::fabs(d.Before.Y), std::fabs(d.After.Y)) - bottom;
         if (!(bottom - 2 * drop < limit_)) return true;
-        const TScanPoint& lo = d.Before.X < grid_.Min() ? d.Bottom : d.Before;
-        const TScanPoint& hi = d.After.X > grid_.Max() ? d.BottomLast : d.After;
-        return TowardZero(lo, d.Bottom, hi, ContinuityTolerance(drop, bottom));
+        const TScanPoint& lo = d.Before.X < grid_.Min() ? d.First : d.Before;
+        const TScanPoint& hi = d.After.X > grid_.Max() ? d.Last : d.After;
+        return TowardZero(lo, d.First, hi, ContinuityTolerance(drop, bottom));
     }
 
     // The last grid point walked; where the run ends.
